@@ -1,0 +1,26 @@
+// The headless scenario runner, wired to the game's registry and content.
+#include <filesystem>
+
+#include "app/app.h"
+#include "game/register.h"
+#include "platform/core/registry.h"
+#include "platform/register.h"
+#include "platform/runner/scenario.h"
+
+namespace fh {
+
+int runHeadless(const AppOptions& opt, std::ostream& out) {
+    Registry registry;
+    registerPlatform(registry);
+    registerGame(registry);
+    ScenarioOptions so;
+    so.scriptPath = opt.script;
+    so.storePath = opt.storePath;
+    so.sceneDirs = opt.extraSceneDirs;
+    so.sceneDirs.push_back((std::filesystem::path(opt.contentDir) / "scenes").string());
+    so.sceneList = (std::filesystem::path(opt.contentDir) / "scenes.json").string();
+    so.tickOrder = opt.reverseTicks ? TickOrder::Reverse : TickOrder::SceneOrder;
+    return runScenario(registry, so, out);
+}
+
+}  // namespace fh

@@ -1,0 +1,41 @@
+// `fourheroes store dump` and `fourheroes store get KEY`: read-only looks at
+// a save, for players and support.
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/store/store.h"
+
+namespace fh {
+
+int storeCommand(const std::vector<std::string>& args, const std::string& storePath, std::ostream& out,
+                 std::ostream& err) {
+    bool dump = args.size() == 2 && args[1] == "dump";
+    bool get = args.size() == 3 && args[1] == "get";
+    if (!dump && !get) {
+        err << "usage: fourheroes store dump | fourheroes store get KEY  [--store PATH]\n";
+        return 2;
+    }
+    std::vector<StoreEntry> entries;
+    std::string error;
+    if (!readStoreFile(storePath, entries, error)) {
+        err << "fourheroes: cannot read the store: " << error << "\n";
+        return 1;
+    }
+    auto text = [](const StoreEntry& e) {
+        return e.type == StoreType::Int ? std::to_string(e.i) : Store::floatText(e.f);
+    };
+    if (dump) {
+        for (auto& e : entries) out << e.key << (e.type == StoreType::Int ? " int " : " float ") << text(e) << "\n";
+        return 0;
+    }
+    for (auto& e : entries)
+        if (e.key == args[2]) {
+            out << text(e) << "\n";
+            return 0;
+        }
+    out << "0\n";
+    return 0;
+}
+
+}  // namespace fh

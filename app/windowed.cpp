@@ -1,0 +1,55 @@
+// Play in a window: the game's registry, the player's store, the scene list.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/app.h"
+#include "game/register.h"
+#include "platform/core/engine.h"
+#include "platform/register.h"
+#include "platform/scenefile/scene_library.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/store/store.h"
+
+namespace fh {
+
+namespace fs = std::filesystem;
+
+int runWindowed(const AppOptions& opt) {
+    Registry registry;
+    registerPlatform(registry);
+    registerGame(registry);
+    SceneLibrary scenes({(fs::path(opt.contentDir) / "scenes").string()});
+    std::string err;
+    if (!scenes.loadList((fs::path(opt.contentDir) / "scenes.json").string(), err)) {
+        std::fprintf(stderr, "fourheroes: %s\n", err.c_str());
+        return 1;
+    }
+    std::string first = opt.scene.empty() ? scenes.firstScene().value_or("") : opt.scene;
+    if (first.empty()) {
+        std::fprintf(stderr, "fourheroes: the scene list is empty\n");
+        return 1;
+    }
+    auto store = Store::open(opt.storePath, [](const std::string& m) {
+        std::fprintf(stderr, "fourheroes: %s\n", m.c_str());
+    });
+    DebugLog log;
+    CollapsingStderrSink sink;
+    log.addSink([&sink](std::string_view l) { sink(l); });
+    Engine engine(registry, *store, log, scenes);
+    engine.loadScene(first);
+    bool failed = false;
+    engine.setErrorSink([&failed](const std::string& m) {
+        std::fprintf(stderr, "fourheroes: %s\n", m.c_str());
+        failed = true;
+    });
+    if (!engine.applyPendingLoad() || failed) return 1;
+    engine.setErrorSink(
+        [](const std::string& m) { std::fprintf(stderr, "fourheroes: %s\n", m.c_str()); });
+    WindowOptions wo;
+    wo.fontPath = (fs::path(opt.generatedDir) / "fonts" / "DejaVuSans.ttf").string();
+    int rc = runWindow(engine, *store, wo);
+    engine.shutdown();
+    return rc;
+}
+
+}  // namespace fh

@@ -1,0 +1,57 @@
+#include "platform/animation/animator.h"
+
+namespace fh {
+
+void Animator::bind(ClassBinder<Animator>& b) {
+    b.field("controller", &Animator::controller);
+}
+
+void Animator::setTrigger(std::string_view name) {
+    auto& p = params_[std::string(name)];
+    p.isTrigger = true;
+    p.value = 1;
+    history_.emplace_back(name);
+}
+
+void Animator::resetTrigger(std::string_view name) {
+    auto it = params_.find(name);
+    if (it != params_.end()) it->second.value = 0;
+}
+
+bool Animator::triggerPending(std::string_view name) const {
+    auto it = params_.find(name);
+    return it != params_.end() && it->second.isTrigger && it->second.value != 0;
+}
+
+bool Animator::consumeTrigger(std::string_view name) {
+    auto it = params_.find(name);
+    if (it == params_.end() || !it->second.isTrigger || it->second.value == 0) return false;
+    it->second.value = 0;
+    return true;
+}
+
+void Animator::setBool(std::string_view name, bool v) {
+    params_[std::string(name)].value = v ? 1 : 0;
+}
+void Animator::setInt(std::string_view name, int v) {
+    params_[std::string(name)].value = v;
+}
+
+bool Animator::getBool(std::string_view name) const {
+    return getInt(name) != 0;
+}
+
+int Animator::getInt(std::string_view name) const {
+    auto it = params_.find(name);
+    return it == params_.end() ? 0 : it->second.value;
+}
+
+bool Animator::hasParam(std::string_view name) const {
+    return params_.find(name) != params_.end();
+}
+
+void registerAnimation(Registry& r) {
+    r.add<Animator>("Animator");
+}
+
+}  // namespace fh

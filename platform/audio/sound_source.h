@@ -1,0 +1,38 @@
+#pragma once
+// A sound source on an object: plays a clip from its start, may loop, can
+// be muted. The audio backend (SDL_mixer, or silence when headless) follows
+// these fields; the game only plays and mutes.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+namespace fh {
+
+class SoundSource : public Component {
+public:
+    static void bind(ClassBinder<SoundSource>& b);
+    std::string clip;  // sound name under content, e.g. "coin"
+    bool loop = false;
+    bool muted = false;
+    bool playOnStart = false;  // background music starts with its scene
+    float volume = 1;
+
+    void start() override;
+    void play();
+    void stop();
+    void mute() { muted = true; }
+    void unmute() { muted = false; }
+    // Counts plays, so the backend (and tests) can see a new play request.
+    uint32_t playCount() const { return plays_; }
+    bool stopRequested() const { return stopped_; }
+
+private:
+    uint32_t plays_ = 0;
+    bool stopped_ = false;
+};
+
+void registerAudio(Registry& r);
+
+}  // namespace fh

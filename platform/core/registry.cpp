@@ -1,0 +1,77 @@
+#include "platform/core/registry.h"
+
+#include "platform/core/component.h"
+
+namespace fh {
+
+const char* fieldKindName(FieldKind k) {
+    switch (k) {
+        case FieldKind::Float:
+            return "a number";
+        case FieldKind::Int:
+            return "a whole number";
+        case FieldKind::Bool:
+            return "true or false";
+        case FieldKind::Text:
+            return "a text";
+        case FieldKind::Vec3:
+            return "a vector [x, y, z]";
+        case FieldKind::Color:
+            return "a colour [r, g, b] or [r, g, b, a]";
+        case FieldKind::Object:
+            return "an object name";
+        case FieldKind::Component:
+            return "an object name";
+        case FieldKind::Binding:
+            return "a binding {\"target\", \"class\", \"op\"}";
+        case FieldKind::BindingList:
+            return "a list of bindings";
+        case FieldKind::TextList:
+            return "a list of texts";
+    }
+    return "?";
+}
+
+const FieldInfo* ClassInfo::field(std::string_view n) const {
+    for (auto& f : fields)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+const OpInfo* ClassInfo::op(std::string_view n) const {
+    for (auto& o : ops)
+        if (o.name == n) return &o;
+    return nullptr;
+}
+
+Registry::Registry() = default;
+Registry::~Registry() = default;
+
+ClassInfo& Registry::newClass(std::string name, std::type_index type) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->id = static_cast<uint32_t>(classes_.size());
+    info->type = type;
+    byName_.emplace(std::move(name), info->id);
+    byType_.emplace(type, info->id);  // keeps the first name registered for the type
+    classes_.push_back(std::move(info));
+    return *classes_.back();
+}
+
+const ClassInfo* Registry::find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : classes_[it->second].get();
+}
+
+const ClassInfo* Registry::classOf(std::type_index t) const {
+    auto it = byType_.find(t);
+    return it == byType_.end() ? nullptr : classes_[it->second].get();
+}
+
+std::unique_ptr<Component> Registry::create(const ClassInfo& info) const {
+    auto c = info.factory();
+    c->class_ = &info;
+    return c;
+}
+
+}  // namespace fh

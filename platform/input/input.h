@@ -1,0 +1,53 @@
+#pragma once
+// The player's input as the game reads it: the raw horizontal axis, the held
+// jump button and the attack key's press edge. Filled from events (keyboard,
+// controller) by the platform, or from a scenario script; never polled from
+// the OS, so pushed and scripted input behave like real input.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace fh {
+
+enum class Key : uint8_t { Left, Right, A, D, Up, W, Space, E, Escape, Count };
+
+std::optional<Key> keyFromName(std::string_view name);
+
+class InputState {
+public:
+    void setKey(Key k, bool down);
+    bool held(Key k) const { return held_[idx(k)]; }
+    // True in the one frame after the key went down (an edge, not a level).
+    bool pressedThisFrame(Key k) const { return pressed_[idx(k)]; }
+
+    // Controller: stick x already past its dead zone, and the buttons.
+    void setPadAxis(float x) { padAxis_ = x; }
+    void setPadJump(bool down) { padJump_ = down; }
+    void pressPadAttack() { ++pendingPadAttack_; }
+
+    // "Horizontal": Left/A -1, Right/D +1, both or neither 0; a controller
+    // stick or d-pad counts when no key gives a direction.
+    float horizontal() const;
+    // "Jump": Space, Up or W held, or the controller's south button.
+    bool jumpHeld() const { return held(Key::Space) || held(Key::Up) || held(Key::W) || padJump_; }
+    // Key E (or the controller's west button) went down this frame.
+    bool attackPressed() const { return pressedThisFrame(Key::E) || padAttack_; }
+
+    // Called by the engine at the start of every frame.
+    void beginFrame();
+    void clear();
+
+private:
+    static size_t idx(Key k) { return static_cast<size_t>(k); }
+    static constexpr size_t N = static_cast<size_t>(Key::Count);
+    std::array<bool, N> held_{};
+    std::array<bool, N> pressed_{};
+    std::array<uint8_t, N> pendingPress_{};
+    float padAxis_ = 0;
+    bool padJump_ = false;
+    int pendingPadAttack_ = 0;
+    bool padAttack_ = false;
+};
+
+}  // namespace fh

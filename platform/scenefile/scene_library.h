@@ -1,0 +1,55 @@
+#pragma once
+// Scenes are JSON files: content/scenes/NAME.json. The scene list
+// (content/scenes.json) gives each scene its build index; the first scene of
+// the list is the one the app opens.
+//
+// A scene file:
+//   { "objects": [ { "name": "Records", "tag": "Not", "shown": true,
+//                    "pos": [0, 0, 0], "rot": [0, 0, 0], "scale": [1, 1, 1],
+//                    "components": [ { "class": "BankMny", "Coin": 0,
+//                                      "CoinsText": "CoinLabel" } ],
+//                    "children": [ ... ] } ] }
+// A component's keys other than "class" and "enabled" are its fields.
+// References name an object (unique name, or a path "Parent/Child");
+// bindings are { "target": OBJECT, "class": CLASS, "op": OP, "arg": N }.
+//
+// Every name is checked when the scene loads. A broken file is rejected as
+// a whole with a message naming the file, the object and the field.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/engine.h"
+
+namespace fh {
+
+class SceneLibrary : public SceneProvider {
+public:
+    // sceneDirs are searched in order for NAME.json.
+    SceneLibrary(std::vector<std::string> sceneDirs);
+
+    // Reads the scene list; false with `error` set when it is unusable.
+    bool loadList(const std::string& listFile, std::string& error);
+    const std::vector<std::string>& list() const { return list_; }
+    std::optional<std::string> firstScene() const;
+
+    std::unique_ptr<Scene> build(Engine& engine, const std::string& name,
+                                 std::string& error) override;
+    std::optional<std::string> nameAt(int buildIndex) const override;
+    int indexOf(const std::string& name) const override;
+
+    // Builds a scene from JSON text; `file` is used in messages.
+    static std::unique_ptr<Scene> buildFromText(Engine& engine, const std::string& name,
+                                                int buildIndex, const std::string& text,
+                                                const std::string& file, std::string& error);
+    std::optional<std::string> fileFor(const std::string& name) const;
+
+private:
+    std::vector<std::string> dirs_;
+    std::vector<std::string> list_;
+};
+
+}  // namespace fh

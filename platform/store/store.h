@@ -1,0 +1,105 @@
+#pragma once
+// The stored settings: ints and floats under text keys, the game's only save.
+//
+// Reads and writes go to an in-memory table; the frame thread never touches
+// the disk. Changed keys are written to SQLite in one transaction by a worker
+// thread (flushAsync) or, on quit and background, synchronously after the
+// worker has drained (flushNow). Components hold StoreKey handles so a write
+// of an unchanged value costs a slot lookup and one compare.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fh {
+
+enum class StoreType : uint8_t { None, Int, Float };
+
+// A key name resolved to a slot once, then reused on every read and write.
+// Safe to keep as a member: it re-resolves if used with another Store.
+class StoreKey {
+public:
+    explicit StoreKey(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+
+private:
+    friend class Store;
+    std::string name_;
+    mutable const void* owner_ = nullptr;
+    mutable uint32_t slot_ = 0;
+};
+
+struct StoreEntry {
+    std::string key;
+    StoreType type = StoreType::None;
+    int32_t i = 0;
+    float f = 0.0f;
+};
+
+// Receives one line per problem worth telling a player or support
+// (corrupt file kept aside, write failed, type clash).
+using StoreReporter = std::function<void(const std::string&)>;
+
+class Store {
+public:
+    // An empty store that never touches the disk (unit tests).
+    Store();
+    // The same, with a reporter for type clashes.
+    explicit Store(StoreReporter report);
+    ~Store();  // waits for the worker and flushes what is unsaved
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Opens (or creates) the SQLite file at path. A file that cannot be read
+    // as a store is renamed aside (never deleted or overwritten), reported,
+    // and a fresh store is started at path. Never throws; returns a store
+    // that at worst lives only in memory (reported).
+    static std::unique_ptr<Store> open(const std::string& path, StoreReporter report);
+
+    int32_t getInt(const StoreKey& key) const;
+    float getFloat(const StoreKey& key) const;
+    void setInt(const StoreKey& key, int32_t value);
+    void setFloat(const StoreKey& key, float value);
+
+    // Convenience for tools and the scenario runner (resolves the name each call).
+    int32_t getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    void setInt(std::string_view key, int32_t value);
+    void setFloat(std::string_view key, float value);
+    StoreType typeOf(std::string_view key) const;
+
+    bool hasUnsaved() const;
+    // Hands a snapshot of the changed keys to the worker; returns at once.
+    void flushAsync();
+    // Waits for the worker, then writes whatever is still unsaved; returns
+    // when it is on disk. Used on quit and when the app goes to background.
+    void flushNow();
+    // Called every frame with unscaled seconds elapsed; starts a flushAsync
+    // at most about once a second while there are unsaved changes.
+    void tick(double unscaledSeconds);
+
+    // All keys that hold a value, sorted by key.
+    std::vector<StoreEntry> entries() const;
+    const std::string& path() const;
+
+    // Shortest decimal text that reads back to the same float ("0.1", "100").
+    static std::string floatText(float v);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    uint32_t slotFor(const StoreKey& key) const;
+    uint32_t slotFor(std::string_view key) const;
+    int32_t readInt(uint32_t slot) const;
+    float readFloat(uint32_t slot) const;
+    void writeInt(uint32_t slot, int32_t value);
+    void writeFloat(uint32_t slot, float value);
+};
+
+// Read-only access for `fourheroes store dump|get`: returns false and sets
+// error when the file cannot be read as a store. Does not create the file.
+bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out, std::string& error);
+
+}  // namespace fh

@@ -1,0 +1,65 @@
+#pragma once
+// The SQLite side of the store: checking a file, loading its rows and writing
+// changed keys in one transaction. Knows nothing about slots or threads.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/store/store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace fh::store {
+
+// One key as handed to the disk; slot and version let a failed write be
+// matched back to the in-memory table.
+struct StoreRow {
+    uint32_t slot = 0;
+    uint32_t version = 0;
+    std::string key;
+    StoreType type = StoreType::None;
+    int32_t i = 0;
+    float f = 0.0f;
+};
+
+enum class OpenStatus {
+    Ok,        // a usable store (possibly fresh and empty)
+    ReadOnly,  // rows loaded, but the file cannot be written
+    Broken,    // the file is not a store; it was left exactly as found
+    Failed,    // could not get at the file at all (permissions, locks, ...)
+};
+
+struct OpenResult {
+    OpenStatus status = OpenStatus::Failed;
+    std::string reason;
+};
+
+class StoreDb {
+public:
+    StoreDb() = default;
+    ~StoreDb();
+    StoreDb(StoreDb&& other) noexcept;
+    StoreDb& operator=(StoreDb&& other) noexcept;
+    StoreDb(const StoreDb&) = delete;
+    StoreDb& operator=(const StoreDb&) = delete;
+
+    // Opens path for writing, creating it if missing, and loads its rows.
+    // Rows that cannot be used are skipped and described in badRows.
+    static OpenResult open(const std::string& path, StoreDb& out, std::vector<StoreEntry>& rows,
+                           std::vector<std::string>& badRows);
+    // Loads the rows of an existing file without writing to it.
+    static OpenResult read(const std::string& path, std::vector<StoreEntry>& rows,
+                           std::vector<std::string>& badRows);
+
+    bool isOpen() const { return db_ != nullptr; }
+    // Writes all rows in one transaction; on failure nothing is written.
+    bool write(const std::vector<StoreRow>& rows, std::string& error);
+
+private:
+    void close();
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+}  // namespace fh::store

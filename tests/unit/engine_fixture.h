@@ -1,0 +1,70 @@
+#pragma once
+// An engine with an in-memory store and scenes given as JSON text.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/core/engine.h"
+#include "platform/scenefile/scene_library.h"
+#include "platform/store/store.h"
+#include "test_components.h"
+
+namespace fh::test {
+
+class TextScenes : public SceneProvider {
+public:
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> order;
+    std::unique_ptr<Scene> build(Engine& e, const std::string& name, std::string& error) override {
+        auto it = texts.find(name);
+        if (it == texts.end()) {
+            error = "no scene " + name;
+            return nullptr;
+        }
+        return SceneLibrary::buildFromText(e, name, indexOf(name), it->second, name + ".json",
+                                           error);
+    }
+    std::optional<std::string> nameAt(int i) const override {
+        if (i < 0 || i >= static_cast<int>(order.size())) return std::nullopt;
+        return order[i];
+    }
+    int indexOf(const std::string& name) const override {
+        for (size_t i = 0; i < order.size(); ++i)
+            if (order[i] == name) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    Registry registry;
+    Store store;
+    DebugLog log;
+    TextScenes scenes;
+    std::unique_ptr<Engine> engine;
+    std::vector<std::string> errors;
+
+    EngineTest() {
+        registerTestComponents(registry);
+        engine = std::make_unique<Engine>(registry, store, log, scenes);
+        engine->setErrorSink([this](const std::string& m) { errors.push_back(m); });
+        journal().clear();
+    }
+    void addScene(const std::string& name, const std::string& json) {
+        scenes.texts[name] = json;
+        scenes.order.push_back(name);
+    }
+    void load(const std::string& name) {
+        engine->loadScene(name);
+        engine->applyPendingLoad();
+    }
+    void frames(int n = 1) {
+        for (int k = 0; k < n; ++k) engine->frame(1.0 / 60.0);
+    }
+    Probe* probe(const std::string& objectName) {
+        SceneObject* o = engine->scene()->findObject(objectName);
+        return o ? o->get<Probe>() : nullptr;
+    }
+};
+
+}  // namespace fh::test

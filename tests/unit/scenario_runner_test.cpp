@@ -1,0 +1,159 @@
+// The scenario runner's commands, checks, output and exit codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/runner/scenario.h"
+#include "store_temp_dir.h"
+#include "test_components.h"
+
+namespace fh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Runner : public ::testing::Test {
+protected:
+    StoreTempDir dir;
+    Registry registry;
+    std::string output;
+
+    Runner() {
+        registerTestComponents(registry);
+        write("scenes/S.json", R"({"objects": [
+          {"name": "Label", "components": [{"class": "Label", "text": " 250"}]},
+          {"name": "Music", "components": [{"class": "SoundSource"}]},
+          {"name": "Box", "tag": "Not", "pos": [1, 2, 3], "components": [{"class": "Animator"}]},
+          {"name": "P", "components": [{"class": "Probe", "label": "Label", "obj": "Box", "f": 1}]}]})");
+        write("scenes/T.json", R"({"objects": []})");
+        write("scenes.json", R"({"scenes": ["S", "T"]})");
+    }
+    void write(const std::string& rel, const std::string& text) {
+        fs::create_directories((dir.path() / rel).parent_path());
+        std::ofstream(dir.path() / rel) << text;
+    }
+    int run(const std::string& script, const std::string& store = "") {
+        write("script.txt", script);
+        ScenarioOptions o;
+        o.scriptPath = (dir.path() / "script.txt").string();
+        o.storePath = store;
+        o.sceneDirs = {(dir.path() / "scenes").string()};
+        o.sceneList = (dir.path() / "scenes.json").string();
+        std::ostringstream out;
+        int rc = runScenario(registry, o, out);
+        output = out.str();
+        return rc;
+    }
+};
+
+TEST_F(Runner, ChecksPassAndTheLastLineCountsThem) {
+    int rc = run(R"(# comment
+load S
+frames 1
+expect scene S
+expect field Probe f 1
+set Probe f 2.5
+expect field Probe f 2.5
+set Probe flag true
+expect field Probe flag true
+expect text Probe label  250
+expect shown Probe obj
+expect pos Probe obj 1 2 3
+expect pos Probe . 0 0 _
+set-pos Probe obj 4 5 6
+expect pos Probe obj 4 5
+call Probe add 1
+expect field Probe f 2.5
+frames 1
+expect field Probe f 3.5
+call Probe hideObj
+frames 1
+expect hidden Probe obj
+expect unmuted SoundSource .
+expect timescale 1
+load-index 1
+frames 1
+expect scene T
+)");
+    EXPECT_EQ(rc, 0) << output;
+    EXPECT_NE(output.find("15 passed, 0 failed"), std::string::npos) << output;
+}
+
+TEST_F(Runner, AFailedCheckPrintsTheLineAndWhatItGot) {
+    int rc = run("load S\nframes 1\nexpect field Probe f 9\nexpect text Probe label 250\n");
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(output.find("FAIL line 3: expect field Probe f 9 (got 1)"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("FAIL line 4: expect text Probe label 250 (got \" 250\")"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("0 passed, 2 failed"), std::string::npos);
+}
+
+TEST_F(Runner, StoreCommandsAndRestartKeepTheStore) {
+    std::string store = (dir.path() / "keep.db").string();
+    int rc = run(R"(store-int B1b 2
+store-float Coin 0.1
+expect store-int B1b 2
+restart
+expect store-int B1b 2
+expect store-float Coin 0.1
+expect store-int Never 0
+)",
+                 store);
+    EXPECT_EQ(rc, 0) << output;
+    EXPECT_EQ(run("expect store-int B1b 2\n", store), 0)
+        << "a --store file outlives the run: " << output;
+}
+
+TEST_F(Runner, TriggersAndLogWindows) {
+    int rc = run(R"(load S
+frames 1
+trigger Probe Not
+collide Probe Trap
+frames 1
+expect field Probe f 1
+clear-triggers
+)");
+    EXPECT_EQ(rc, 0) << output;
+}
+
+struct BadLine {
+    const char* script;
+    const char* error;
+};
+
+class RunnerErrors : public Runner, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(RunnerErrors, ExitWithTwoAndNameTheLine) {
+    EXPECT_EQ(run(GetParam().script), 2) << output;
+    EXPECT_NE(output.find(GetParam().error), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerErrors,
+    ::testing::Values(BadLine{"load Nowhere\n", "ERROR line 1: no scene Nowhere"},
+                      BadLine{"load S\nframes 1\ncall Nobody x\n", "ERROR line 3: no class Nobody"},
+                      BadLine{"load S\nframes 1\ncall Button click\n",
+                              "ERROR line 3: no live Button"},
+                      BadLine{"load S\nframes 1\nset Probe nope 1\n", "has no field nope"},
+                      BadLine{"load S\nframes 1\ncall Probe fly\n", "has no operation fly"},
+                      BadLine{"load S\nframes 1\ncall Probe add\n", "needs a number argument"},
+                      BadLine{"load S\nframes 1\nexpect hidden Probe f\n", "does not reference"},
+                      BadLine{"key down Q\n", "ERROR line 1: no key Q"},
+                      BadLine{"frames 0\n", "ERROR line 1"}, BadLine{"jump\n", "unknown command"},
+                      BadLine{"load-index 9\n", "no scene at build index 9"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Runner, ABrokenSceneIsAContentError) {
+    write("scenes/Broken.json",
+          R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})");
+    EXPECT_EQ(run("load Broken\nframes 1\n"), 2);
+    EXPECT_NE(output.find("ERROR line 2: content error"), std::string::npos) << output;
+    EXPECT_NE(output.find("Broken.json"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace fh::test

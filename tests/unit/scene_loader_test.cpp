@@ -1,0 +1,97 @@
+// Scene files: values, references, bindings, and the messages for broken ones.
+#include "engine_fixture.h"
+
+namespace fh::test {
+namespace {
+
+using SceneLoader = EngineTest;
+
+TEST_F(SceneLoader, FieldsReferencesAndBindingsAreFilled) {
+    addScene("S", R"({"objects": [
+      {"name": "Panel", "tag": "Not", "pos": [1, 2, 3], "scale": [-1, 1],
+       "children": [{"name": "Text", "components": [{"class": "Label", "text": "hi"}]}]},
+      {"name": "P", "components": [{"class": "Probe", "f": 1.5, "i": 7, "flag": true, "text": "x",
+        "v": [1, 2, 3], "obj": "Panel", "label": "Panel/Text",
+        "onPoke": [{"target": "P", "class": "Probe", "op": "add", "arg": 2}]}]}]})");
+    load("S");
+    Probe* p = probe("P");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->f, 1.5f);
+    EXPECT_EQ(p->i, 7);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->text, "x");
+    EXPECT_EQ(p->v, (Vec3{1, 2, 3}));
+    EXPECT_EQ(p->obj->tag(), "Not");
+    EXPECT_EQ(p->obj->localScale(), (Vec3{-1, 1, 1}));
+    EXPECT_EQ(p->label->text, "hi");
+    p->poke();
+    EXPECT_EQ(p->f, 3.5f);
+}
+
+TEST_F(SceneLoader, ChildPositionsFollowTheParent) {
+    addScene("S", R"({"objects": [{"name": "P", "pos": [10, 0, 0], "scale": [-1, 1, 1],
+        "children": [{"name": "C", "pos": [2, 1, 0]}]}]})");
+    load("S");
+    SceneObject* c = engine->scene()->findObject("C");
+    EXPECT_EQ(c->position(), (Vec3{8, 1, 0}));
+    c->setPosition({5, 5, 0});
+    EXPECT_EQ(c->localPosition(), (Vec3{5, 5, 0}));
+}
+
+struct BadScene {
+    const char* text;
+    std::vector<std::string> mentions;
+};
+
+class BrokenScenes : public EngineTest, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(BrokenScenes, AreRejectedWithAMessageNamingWhatIsWrong) {
+    addScene("S", R"({"objects": []})");
+    addScene("Bad", GetParam().text);
+    load("S");
+    engine->loadScene("Bad");
+    frames(1);
+    EXPECT_EQ(engine->scene()->name(), "S");
+    ASSERT_EQ(errors.size(), 1u);
+    for (auto& m : GetParam().mentions)
+        EXPECT_NE(errors[0].find(m), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenScenes,
+    ::testing::Values(
+        BadScene{"{\"objects\": [\n  {\"name\": \"X\",]\n}", {"Bad.json", "broken JSON", "line 2"}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})",
+                 {"\"X\"", "unknown class \"Nope\""}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe", "fff": 1}]}]})",
+                 {"\"X\"", "Probe has no field \"fff\""}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe", "f": "one"}]}]})",
+                 {"\"X\"", "Probe.f", "expected a number"}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe", "i": 1.5}]}]})",
+                 {"Probe.i", "whole number"}},
+        BadScene{
+            R"({"objects": [{"name": "X", "components": [{"class": "Probe", "obj": "Ghost"}]}]})",
+            {"Probe.obj", "no object \"Ghost\""}},
+        BadScene{R"({"objects": [{"name": "T"}, {"name": "T"},
+                    {"name": "X", "components": [{"class": "Probe", "obj": "T"}]}]})",
+                 {"Probe.obj", "not unique"}},
+        BadScene{
+            R"({"objects": [{"name": "L"}, {"name": "X", "components": [{"class": "Probe", "label": "L"}]}]})",
+            {"Probe.label", "has no Label"}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe",
+                    "onPoke": [{"class": "Probe", "op": "nothing"}]}]}]})",
+                 {"Probe.onPoke", "no operation \"nothing\""}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe",
+                    "onPoke": [{"class": "Probe", "op": "add"}]}]}]})",
+                 {"Probe.onPoke", "needs a number"}},
+        BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe",
+                    "onPoke": [{"class": "Label", "op": "poke"}]}]}]})",
+                 {"has no Label component"}},
+        BadScene{R"({"objects": [{"components": []}]})", {"no \"name\""}},
+        BadScene{R"({"objects": [{"name": "X", "colour": 1}]})",
+                 {"\"X\"", "unknown key \"colour\""}},
+        BadScene{R"([1, 2])", {"must be {\"objects\""}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace fh::test
