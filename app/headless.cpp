@@ -19,6 +19,7 @@ int runHeadless(const AppOptions& opt, std::ostream& out) {
     so.sceneDirs = opt.extraSceneDirs;
     so.sceneDirs.push_back((std::filesystem::path(opt.contentDir) / "scenes").string());
     so.sceneList = (std::filesystem::path(opt.contentDir) / "scenes.json").string();
+    so.textDir = (std::filesystem::path(opt.contentDir) / "texts").string();
     so.tickOrder = opt.reverseTicks ? TickOrder::Reverse : TickOrder::SceneOrder;
     return runScenario(registry, so, out);
 }

@@ -8,8 +8,8 @@
 
 namespace fh {
 
-int storeCommand(const std::vector<std::string>& args, const std::string& storePath, std::ostream& out,
-                 std::ostream& err) {
+int storeCommand(const std::vector<std::string>& args, const std::string& storePath,
+                 std::ostream& out, std::ostream& err) {
     bool dump = args.size() == 2 && args[1] == "dump";
     bool get = args.size() == 3 && args[1] == "get";
     if (!dump && !get) {
@@ -26,7 +26,8 @@ int storeCommand(const std::vector<std::string>& args, const std::string& storeP
         return e.type == StoreType::Int ? std::to_string(e.i) : Store::floatText(e.f);
     };
     if (dump) {
-        for (auto& e : entries) out << e.key << (e.type == StoreType::Int ? " int " : " float ") << text(e) << "\n";
+        for (auto& e : entries)
+            out << e.key << (e.type == StoreType::Int ? " int " : " float ") << text(e) << "\n";
         return 0;
     }
     for (auto& e : entries)

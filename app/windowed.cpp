@@ -19,6 +19,7 @@ int runWindowed(const AppOptions& opt) {
     registerPlatform(registry);
     registerGame(registry);
     SceneLibrary scenes({(fs::path(opt.contentDir) / "scenes").string()});
+    scenes.setTextDir((fs::path(opt.contentDir) / "texts").string());
     std::string err;
     if (!scenes.loadList((fs::path(opt.contentDir) / "scenes.json").string(), err)) {
         std::fprintf(stderr, "fourheroes: %s\n", err.c_str());

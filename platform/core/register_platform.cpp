@@ -1,7 +1,10 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
+#include "platform/physics/body.h"
 #include "platform/register.h"
+#include "platform/render/drawables.h"
 #include "platform/ui/widgets.h"
+#include "platform/video/video_player.h"
 
 namespace fh {
 
@@ -9,6 +12,9 @@ void registerPlatform(Registry& r) {
     registerWidgets(r);
     registerAudio(r);
     registerAnimation(r);
+    registerPhysicsComponents(r);
+    registerDrawables(r);
+    registerVideo(r);
 }
 
 }  // namespace fh

@@ -28,6 +28,10 @@ const char* fieldKindName(FieldKind k) {
             return "a list of bindings";
         case FieldKind::TextList:
             return "a list of texts";
+        case FieldKind::FloatList:
+            return "a list of numbers";
+        case FieldKind::TextAsset:
+            return "a text file name under content/texts";
     }
     return "?";
 }

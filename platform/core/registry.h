@@ -16,6 +16,7 @@
 #include "platform/core/binding.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/text_asset.h"
 
 namespace fh {
 
@@ -34,6 +35,8 @@ enum class FieldKind {
     Binding,      // one bound operation
     BindingList,  // several bound operations, called in order
     TextList,     // a list of strings
+    FloatList,    // a list of numbers (polygon points x0, y0, x1, y1, ...)
+    TextAsset,    // a plain-text file under content/texts, loaded with the scene
 };
 
 const char* fieldKindName(FieldKind k);
@@ -114,6 +117,15 @@ struct FieldKindOf<std::vector<Binding>> {
 template <>
 struct FieldKindOf<std::vector<std::string>> {
     static constexpr FieldKind kind = FieldKind::TextList;
+};
+
+template <>
+struct FieldKindOf<std::vector<float>> {
+    static constexpr FieldKind kind = FieldKind::FloatList;
+};
+template <>
+struct FieldKindOf<TextAsset> {
+    static constexpr FieldKind kind = FieldKind::TextAsset;
 };
 
 template <class T>

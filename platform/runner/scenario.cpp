@@ -56,7 +56,9 @@ std::string restAfter(const std::string& line, size_t count) {
 class Runner {
 public:
     Runner(Registry& registry, const ScenarioOptions& opt, std::ostream& out)
-        : registry_(registry), opt_(opt), out_(out), scenes_(opt.sceneDirs) {}
+        : registry_(registry), opt_(opt), out_(out), scenes_(opt.sceneDirs) {
+        scenes_.setTextDir(opt.textDir);
+    }
 
     int run();
 
@@ -94,8 +96,7 @@ private:
 
 void Runner::startApp() {
     std::string err;
-    store_ =
-        Store::open(storePath_, [this](const std::string& m) { out_ << "store: " << m << "\n"; });
+    store_ = Store::open(storePath_, [this](const std::string& m) { out_ << m << "\n"; });
     engine_ = std::make_unique<Engine>(registry_, *store_, log_, scenes_);
     engine_->setTickOrder(opt_.tickOrder);
     engine_->setErrorSink([this](const std::string& m) {

@@ -21,6 +21,7 @@ struct ScenarioOptions {
     std::string storePath;  // empty: a fresh store thrown away at exit
     std::vector<std::string> sceneDirs;
     std::string sceneList;
+    std::string textDir;  // text assets (content/texts)
     TickOrder tickOrder = TickOrder::SceneOrder;
     // Called for each new engine (also after `restart`), to attach the
     // platform's systems (physics, animation, offscreen drawing).

@@ -51,8 +51,8 @@ struct PendingRef {
 
 class Builder {
 public:
-    Builder(Engine& engine, Scene& scene, std::string file)
-        : engine_(engine), scene_(scene), file_(std::move(file)) {}
+    Builder(Engine& engine, Scene& scene, std::string file, std::string textDir)
+        : engine_(engine), scene_(scene), file_(std::move(file)), textDir_(std::move(textDir)) {}
 
     bool fail(const std::string& object, const std::string& what) {
         if (error_.empty()) {
@@ -189,6 +189,31 @@ public:
                     if (!e.is_string()) return wrong();
                     list.push_back(e);
                 }
+                return true;
+            }
+            case FieldKind::FloatList: {
+                if (!v.is_array()) return wrong();
+                auto& list = f.ref<std::vector<float>>(comp);
+                list.clear();
+                for (auto& e : v) {
+                    if (!e.is_number()) return wrong();
+                    list.push_back(e.get<float>());
+                }
+                return true;
+            }
+            case FieldKind::TextAsset: {
+                if (!v.is_string()) return wrong();
+                std::string name = v.get<std::string>();
+                auto& asset = f.ref<TextAsset>(comp);
+                asset.name = name;
+                // Plain names only, so a scene cannot reach outside the texts folder.
+                bool plain =
+                    !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+                std::string path = (fs::path(textDir_) / name).string();
+                if (!plain || !readFile(path, asset.text))
+                    return fail(on, comp.classInfo().name + "." + f.name +
+                                        ": cannot read the text file \"" + path + "\"");
+                asset.loaded = true;
                 return true;
             }
             case FieldKind::Object:
@@ -335,6 +360,7 @@ private:
     Engine& engine_;
     Scene& scene_;
     std::string file_;
+    std::string textDir_;
     std::string error_;
     std::vector<PendingRef> pending_;
 };
@@ -406,12 +432,13 @@ std::unique_ptr<Scene> SceneLibrary::build(Engine& engine, const std::string& na
         error = *file + ": cannot read the file";
         return nullptr;
     }
-    return buildFromText(engine, name, indexOf(name), text, *file, error);
+    return buildFromText(engine, name, indexOf(name), text, *file, error, textDir_);
 }
 
 std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::string& name,
                                                    int buildIndex, const std::string& text,
-                                                   const std::string& file, std::string& error) {
+                                                   const std::string& file, std::string& error,
+                                                   const std::string& textDir) {
     json j;
     try {
         j = json::parse(text);
@@ -420,7 +447,7 @@ std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::st
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(engine, name, buildIndex);
-    Builder b(engine, *scene, file);
+    Builder b(engine, *scene, file, textDir);
     if (!j.is_object() || !j.contains("objects")) {
         error = file + ": a scene file must be {\"objects\": [...]}";
         return nullptr;

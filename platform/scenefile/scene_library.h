@@ -44,12 +44,16 @@ public:
     // Builds a scene from JSON text; `file` is used in messages.
     static std::unique_ptr<Scene> buildFromText(Engine& engine, const std::string& name,
                                                 int buildIndex, const std::string& text,
-                                                const std::string& file, std::string& error);
+                                                const std::string& file, std::string& error,
+                                                const std::string& textDir = "");
+    // Where text assets (dialogues) are read from: content/texts.
+    void setTextDir(std::string dir) { textDir_ = std::move(dir); }
     std::optional<std::string> fileFor(const std::string& name) const;
 
 private:
     std::vector<std::string> dirs_;
     std::vector<std::string> list_;
+    std::string textDir_;
 };
 
 }  // namespace fh

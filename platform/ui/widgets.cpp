@@ -2,6 +2,17 @@
 
 namespace fh {
 
+void Canvas::bind(ClassBinder<Canvas>& b) {
+    b.field("mode", &Canvas::mode);
+    b.field("referenceSize", &Canvas::referenceSize);
+    b.field("sortingOrder", &Canvas::sortingOrder);
+}
+
+void UiRect::bind(ClassBinder<UiRect>& b) {
+    b.field("anchor", &UiRect::anchor);
+    b.field("size", &UiRect::size);
+}
+
 void Label::bind(ClassBinder<Label>& b) {
     b.field("text", &Label::text);
     b.field("color", &Label::color);
@@ -25,6 +36,8 @@ void Button::bind(ClassBinder<Button>& b) {
     b.field("onPress", &Button::onPress);
     b.field("onRelease", &Button::onRelease);
     b.field("interactable", &Button::interactable);
+    b.field("touchPadding", &Button::touchPadding);
+    b.field("pressedSprite", &Button::pressedSprite);
     b.op("click", &Button::click);
     b.op("press", &Button::press);
     b.op("release", &Button::release);
@@ -47,6 +60,8 @@ void Button::release() {
 }
 
 void registerWidgets(Registry& r) {
+    r.add<Canvas>("Canvas");
+    r.add<UiRect>("UiRect");
     r.add<Label>("Label");
     r.add<Slider>("Slider");
     r.add<Image>("Image");

@@ -9,6 +9,27 @@
 
 namespace fh {
 
+// A canvas: the root of a tree of controls. Screen canvases are laid out in
+// pixels of a reference resolution scaled to the screen; world canvases
+// live in world units (a health bar over an enemy).
+class Canvas : public Component {
+public:
+    static void bind(ClassBinder<Canvas>& b);
+    std::string mode = "screen";  // "screen" or "world"
+    Vec3 referenceSize{1920, 1080, 0};
+    int32_t sortingOrder = 0;
+};
+
+// Where a control sits on its canvas: anchored to a point of the screen
+// (0,0 bottom-left .. 1,1 top-right), offset by the object's position in
+// reference pixels, so edge buttons stay at the edges on every aspect ratio.
+class UiRect : public Component {
+public:
+    static void bind(ClassBinder<UiRect>& b);
+    Vec3 anchor{0.5f, 0.5f, 0};
+    Vec3 size{100, 100, 0};  // reference pixels
+};
+
 class Label : public Component {
 public:
     static void bind(ClassBinder<Label>& b);
@@ -42,6 +63,8 @@ public:
     std::vector<Binding> onPress;
     std::vector<Binding> onRelease;
     bool interactable = true;
+    float touchPadding = 0;     // extra reference pixels around the picture that still count
+    std::string pressedSprite;  // shown while a finger holds the button
 
     void click();
     void press();

@@ -51,8 +51,7 @@ constexpr char kScore[] = "content/music/level.score";
 INSTANTIATE_TEST_SUITE_P(
     Synth, MalformedSource,
     testing::Values(
-        BadSource{kSfx, "", 1, "no layer"},
-        BadSource{kSfx, "# only a comment\n\n", 2, "no layer"},
+        BadSource{kSfx, "", 1, "no layer"}, BadSource{kSfx, "# only a comment\n\n", 2, "no layer"},
         BadSource{kSfx, "peak 0.5\nosc sine\n", 2, "\"osc\" must come after \"layer\""},
         BadSource{kSfx, "layer\nfreq 440\n\nosc sqare\n", 4, "unknown oscillator \"sqare\""},
         BadSource{kSfx, "layer\nosc sine\nfrq 440\n", 3, "unknown key \"frq\""},
@@ -87,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{kScore, "pattern a\nlead C4:8\ntrack\n", 9, "no patterns"},
         BadSource{kScore, "pattern a\nlead C4:8\nsteps 4\n", 9, "before the first pattern"},
         BadSource{kScore, "instrument lead\n", 7, "already defined"},
+        BadSource{kScore, "instrument peak\n", 7, "is a keyword"},
         BadSource{kScore, "instrument flute\ngate 0.5\nwobble 1\n", 9, "unknown key"}));
 
 TEST(SynthNotes, NamesMapToEqualTemperament) {

@@ -23,7 +23,9 @@ double polyBlep(double t, double dt) {
     return 0;
 }
 
-double wrap(double phase) { return phase - std::floor(phase); }
+double wrap(double phase) {
+    return phase - std::floor(phase);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ std::uint64_t Rng::next() {
     return z ^ (z >> 31);
 }
 
-double Rng::bipolar() { return static_cast<double>(next() >> 11) * 0x1.0p-52 - 1.0; }
+double Rng::bipolar() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-52 - 1.0;
+}
 
 double Oscillator::next(double dt, bool pitchedNoise) {
     dt = std::clamp(dt, 0.0, 0.5);

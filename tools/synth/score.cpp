@@ -17,6 +17,15 @@ bool isName(const std::string& word) {
     });
 }
 
+// Lines starting with these are never pattern lines or track entries.
+bool isKeyword(std::string_view word) {
+    for (const std::string_view key :
+         {"tempo", "beats", "steps", "peak", "seed", "instrument", "pattern", "track"}) {
+        if (word == key) return true;
+    }
+    return false;
+}
+
 template <typename T>
 int findNamed(const std::vector<T>& items, std::string_view name) {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -109,8 +118,11 @@ private:
             in.expectCount(1, 1);
             const std::string& name = in.word(0);
             if (!isName(name)) in.fail("bad name \"" + name + "\" (letters, digits, _)");
-            if (findNamed(score_.instruments, name) >= 0 || findNamed(score_.patterns, name) >= 0) {
-                in.fail("\"" + name + "\" is already defined");
+            if (isKeyword(name)) in.fail("\"" + name + "\" is a keyword, not a name");
+            // Separate names: lines name instruments, tracks name patterns.
+            if (key == "instrument" ? findNamed(score_.instruments, name) >= 0
+                                    : findNamed(score_.patterns, name) >= 0) {
+                in.fail(key + " \"" + name + "\" is already defined");
             }
             if (key == "instrument") {
                 score_.instruments.push_back({name, {}, 1});
@@ -288,8 +300,7 @@ Score parseScore(std::string_view text, const std::string& file) {
 }
 
 std::size_t samplesPerStep(const Score& score) {
-    return static_cast<std::size_t>(
-        std::lround(kSampleRate * 60.0 / (score.tempo * score.steps)));
+    return static_cast<std::size_t>(std::lround(kSampleRate * 60.0 / (score.tempo * score.steps)));
 }
 
 Music renderScore(const Score& score) {
@@ -309,8 +320,7 @@ Music renderScore(const Score& score) {
         const Instrument& inst = score.instruments[static_cast<std::size_t>(note.instrument)];
         Sounding s;
         s.gate = inst.gate * static_cast<double>(note.steps * stepSamples) / kSampleRate;
-        s.freqStart =
-            note.freq > 0 ? note.freq * std::exp2(transpose / 12.0) : inst.tone.freqStart;
+        s.freqStart = note.freq > 0 ? note.freq * std::exp2(transpose / 12.0) : inst.tone.freqStart;
         s.freqEnd = note.freq > 0 ? s.freqStart * noteRatio(inst.tone) : inst.tone.freqEnd;
         s.seed = score.seed * 1'000'003u + noteIndex++;
         voice.assign(soundingSamples(inst.tone, s.gate), 0.0f);
@@ -325,6 +335,7 @@ Music renderScore(const Score& score) {
     const auto playPart = [&](const TrackEntry::Part& part, std::size_t at, std::size_t length) {
         const Pattern& pattern = score.patterns[static_cast<std::size_t>(part.pattern)];
         const auto steps = static_cast<std::size_t>(pattern.steps);
+        if (steps == 0) return;  // parsed scores never have these
         for (std::size_t from = 0; from < length; from += steps) {
             for (const Note& note : pattern.notes) {
                 play(note, at + from + static_cast<std::size_t>(note.step), part.transpose);
@@ -334,7 +345,7 @@ Music renderScore(const Score& score) {
 
     for (const Track& track : score.tracks) {
         std::size_t at = 0;  // step where the current entry starts
-        while (at < totalSteps) {
+        while (at < totalSteps && trackSteps(score, track) > 0) {
             for (const TrackEntry& entry : track.entries) {
                 const auto length = static_cast<std::size_t>(entrySteps(score, entry));
                 for (int r = 0; r < entry.repeats; ++r, at += length) {

@@ -11,7 +11,7 @@ namespace fh::synth {
 
 struct Layer {
     Tone tone;
-    double delay = 0;   // seconds from the start of the effect
+    double delay = 0;     // seconds from the start of the effect
     double length = 0.1;  // held time; the release follows
     int repeats = 1;
     double repeatEvery = 0;

@@ -77,6 +77,7 @@ void LineReader::fail(const std::string& message) const {
 
 void LineReader::expectCount(std::size_t min, std::size_t max) const {
     if (count() >= min && count() <= max) return;
+    if (max == 0) fail(key() + " takes no values, got " + std::to_string(count()));
     std::string wanted = std::to_string(min);
     if (max != min) wanted += max > 16 ? " or more" : " to " + std::to_string(max);
     fail(key() + " needs " + wanted + (max == 1 ? " value" : " values") + ", got " +

@@ -26,7 +26,9 @@ void readSweep(const LineReader& in, double& start, double& end) {
 }
 
 // Exponential sweep from a to b, x in [0, 1].
-double sweep(double a, double b, double x) { return a == b ? a : a * std::pow(b / a, x); }
+double sweep(double a, double b, double x) {
+    return a == b ? a : a * std::pow(b / a, x);
+}
 
 }  // namespace
 

@@ -31,13 +31,13 @@ std::vector<std::uint8_t> encodeWav(std::span<const float> samples) {
     put(out, 36 + dataBytes, 4);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    put(out, 16, 4);                // fmt chunk size
-    put(out, 1, 2);                 // PCM
-    put(out, 1, 2);                 // mono
+    put(out, 16, 4);  // fmt chunk size
+    put(out, 1, 2);   // PCM
+    put(out, 1, 2);   // mono
     put(out, kSampleRate, 4);
-    put(out, kSampleRate * 2, 4);   // bytes per second
-    put(out, 2, 2);                 // bytes per frame
-    put(out, 16, 2);                // bits per sample
+    put(out, kSampleRate * 2, 4);  // bytes per second
+    put(out, 2, 2);                // bytes per frame
+    put(out, 16, 2);               // bits per sample
     putTag(out, "data");
     put(out, dataBytes, 4);
     for (const float s : samples) {
