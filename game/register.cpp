@@ -2,6 +2,12 @@
 
 namespace fh {
 
-void registerGame(Registry&) {}
+void registerGame(Registry& r) {
+    registerProgress(r);
+    registerHero(r);
+    registerEnemies(r);
+    registerMenus(r);
+    registerInLevelControls(r);
+}
 
 }  // namespace fh

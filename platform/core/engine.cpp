@@ -21,6 +21,8 @@ void Engine::reportError(const std::string& message) {
         std::fprintf(stderr, "error: %s\n", message.c_str());
 }
 
+void Engine::removeSystem(System* s) { std::erase(systems_, s); }
+
 void Engine::loadScene(const std::string& name) {
     pendingLoad_ = name;
     pendingAsync_.reset();
@@ -56,6 +58,10 @@ bool Engine::applyPendingLoad() {
     auto async = std::move(pendingAsync_);
     std::string error;
     auto next = scenes_.build(*this, name, error);
+    for (auto* s : systems_) {
+        if (!next) break;
+        if (!s->validate(*next, error)) next.reset();
+    }
     if (!next) {
         reportError(error);
         return false;

@@ -36,6 +36,9 @@ class Component;
 class System {
 public:
     virtual ~System() = default;
+    // Checks a newly built scene before it replaces the current one (an
+    // animation event that names a missing operation): false with `error`.
+    virtual bool validate(Scene&, std::string& /*error*/) { return true; }
     virtual void sceneLoaded(Scene&) {}
     virtual void sceneUnloading(Scene&) {}
     virtual void beforeTicks(Scene&, float /*scaledDt*/) {}
@@ -104,6 +107,8 @@ public:
     // animation events raised outside a frame, the runner's calls.
     void queue(std::function<void()> call) { queued_.push_back(std::move(call)); }
     void addSystem(System* s) { systems_.push_back(s); }
+    void removeSystem(System* s);
+    const std::vector<System*>& systems() const { return systems_; }
 
     // Content errors (a broken scene file): reported, and the game goes on.
     using ErrorSink = std::function<void(const std::string&)>;

@@ -1,0 +1,7 @@
+#include "game/register.h"
+
+namespace fh {
+
+void registerMenus(Registry&) {}
+
+}  // namespace fh
