@@ -105,7 +105,9 @@ int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
             engine.frame(dt);
             SDL_SetRenderDrawColor(renderer, 24, 28, 48, 255);
             SDL_RenderClear(renderer);
-            if (engine.scene()) ui.draw(*engine.scene());
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+            if (engine.scene()) ui.draw(*engine.scene(), w, h);
             SDL_RenderPresent(renderer);
         }
     }

@@ -60,7 +60,7 @@ SDL_FRect UiDrawer::rectOf(const SceneObject& o) const {
     return {originX_ + p.x * scale_ - w / 2, originY_ - p.y * scale_ - h / 2, w, h};
 }
 
-void UiDrawer::draw(Scene& scene) {
+void UiDrawer::draw(Scene& scene, int, int) {
     layout();
     for (SceneObject* o : scene.objects()) {
         if (!o->live()) continue;

@@ -8,20 +8,22 @@
 #include <map>
 #include <string>
 
+#include "platform/sdl/scene_drawer.h"
+
 namespace fh {
 
 class Engine;
 class Scene;
 class SceneObject;
 
-class UiDrawer {
+class UiDrawer : public SceneDrawer {
 public:
     UiDrawer(SDL_Renderer* renderer, std::string fontPath);
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
 
-    void draw(Scene& scene);
+    void draw(Scene& scene, int width, int height) override;
     void click(Scene& scene, Engine& engine, int x, int y);
 
 private:
