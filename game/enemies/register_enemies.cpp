@@ -3,6 +3,8 @@
 
 namespace fh {
 
-void registerEnemies(Registry& r) { r.add<Enemys>("Enemys"); }
+void registerEnemies(Registry& r) {
+    r.add<Enemys>("Enemys");
+}
 
 }  // namespace fh

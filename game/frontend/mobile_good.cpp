@@ -2,6 +2,8 @@
 
 namespace fh {
 
-void MobileGood::bind(ClassBinder<MobileGood>& b) { b.field("True", &MobileGood::True); }
+void MobileGood::bind(ClassBinder<MobileGood>& b) {
+    b.field("True", &MobileGood::True);
+}
 
 }  // namespace fh

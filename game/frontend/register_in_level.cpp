@@ -3,6 +3,8 @@
 
 namespace fh {
 
-void registerInLevelControls(Registry& r) { r.add<MobileGood>("MobileGood"); }
+void registerInLevelControls(Registry& r) {
+    r.add<MobileGood>("MobileGood");
+}
 
 }  // namespace fh

@@ -5,7 +5,8 @@ namespace fh {
 
 void registerHero(Registry& r) {
     for (HeroKind k : kAllHeroes)
-        r.add<HeroHealth>(std::string(healthClassName(k)), [k] { return std::make_unique<HeroHealth>(k); });
+        r.add<HeroHealth>(std::string(healthClassName(k)),
+                          [k] { return std::make_unique<HeroHealth>(k); });
 }
 
 }  // namespace fh

@@ -7,8 +7,8 @@ namespace fh {
 
 enum class HeroKind { Mharb, Nija, NijaPlse, Bnt };
 
-inline constexpr std::array<HeroKind, 4> kAllHeroes = {HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse,
-                                                       HeroKind::Bnt};
+inline constexpr std::array<HeroKind, 4> kAllHeroes = {HeroKind::Mharb, HeroKind::Nija,
+                                                       HeroKind::NijaPlse, HeroKind::Bnt};
 
 inline constexpr std::string_view heroName(HeroKind k) {
     constexpr std::string_view names[] = {"Mharb", "Nija", "NijaPlse", "Bnt"};
@@ -16,7 +16,11 @@ inline constexpr std::string_view heroName(HeroKind k) {
 }
 
 // Mark values: 2 means set, anything else (1 included) means clear.
-inline constexpr bool isMarked(float v) { return v == 2.0f; }
-inline constexpr bool isMarked(int v) { return v == 2; }
+inline constexpr bool isMarked(float v) {
+    return v == 2.0f;
+}
+inline constexpr bool isMarked(int v) {
+    return v == 2;
+}
 
 }  // namespace fh

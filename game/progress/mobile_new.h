@@ -1,0 +1,31 @@
+#pragma once
+// The level progress record: per level n (1..26) the cleared mark B{n}b,
+// the done mark B{n}t and the current-level mark B{n}v; the lock images of
+// the level buttons; the one-time notices; level select and level cleared.
+#include <array>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+namespace fh {
+
+inline constexpr int kLevelCount = 26;
+
+class MobileNew : public Component {
+public:
+    static void bind(ClassBinder<MobileNew>& b);
+
+    ObjRef Nsehi, Nsehi2;  // notice panels
+    int32_t Nwdi1 = 0, Nwdi2 = 0, Nwdi3 = 0;
+    std::array<ObjRef, 25> button{};     // B1..B24, index n
+    std::array<ObjRef, 25> lockImage{};  // B2Im..B24Im, index n
+    // Index n = level n; index 0 unused. Creation values as the game has them.
+    std::array<int32_t, kLevelCount + 1> Bb{0, 1, 1, 1, 1, 1};
+    std::array<int32_t, kLevelCount + 1> Bt{0, 1, 1, 1, 1, 1};
+    std::array<int32_t, kLevelCount + 1> Bv{0, 0, 0, 0, 1, 1};
+    bool False = false;  // set in a scene: clear every current mark at the next tick
+
+    int32_t current(int n) const { return Bv[n]; }
+};
+
+}  // namespace fh
