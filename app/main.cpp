@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/paths.h"
+#include "platform/store/store_cli.h"
 
 namespace {
 

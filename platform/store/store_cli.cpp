@@ -1,9 +1,5 @@
-// `fourheroes store dump` and `fourheroes store get KEY`: read-only looks at
-// a save, for players and support.
-#include <string>
-#include <vector>
+#include "platform/store/store_cli.h"
 
-#include "app/app.h"
 #include "platform/store/store.h"
 
 namespace fh {
