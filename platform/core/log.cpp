@@ -18,9 +18,10 @@ void DebugLog::removeSink(int id) {
     std::erase_if(sinks_, [id](const auto& s) { return s.first == id; });
 }
 
-CollapsingStderrSink::~CollapsingStderrSink() {
-    flush();
-}
+CollapsingStderrSink::CollapsingStderrSink()
+    : writer_([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {}
+
+CollapsingStderrSink::~CollapsingStderrSink() { flush(); }
 
 void CollapsingStderrSink::operator()(std::string_view line) {
     if (repeats_ > 0 && line == last_) {
@@ -28,14 +29,14 @@ void CollapsingStderrSink::operator()(std::string_view line) {
         return;
     }
     flush();
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     last_.assign(line);
+    writer_(last_);
     repeats_ = 1;
 }
 
 void CollapsingStderrSink::flush() {
     if (repeats_ > 1)
-        std::fprintf(stderr, "%s (repeated %ld more times)\n", last_.c_str(), repeats_ - 1);
+        writer_("  (\"" + last_ + "\" repeated " + std::to_string(repeats_ - 1) + " more times)");
     repeats_ = 0;
 }
 

@@ -21,15 +21,20 @@ private:
     int nextId_ = 1;
 };
 
-// Writes lines to standard error, folding a run of the same line into one
-// line with a count, so a line logged every frame does not flood the console.
+// Writes lines to standard error (or another writer), folding a run of the
+// same line into the line and one count line, so a line logged every frame
+// does not flood the console.
 class CollapsingStderrSink {
 public:
+    using Writer = std::function<void(const std::string&)>;
+    CollapsingStderrSink();
+    explicit CollapsingStderrSink(Writer writer) : writer_(std::move(writer)) {}
     ~CollapsingStderrSink();
     void operator()(std::string_view line);
     void flush();
 
 private:
+    Writer writer_;
     std::string last_;
     long repeats_ = 0;
 };
