@@ -6,6 +6,7 @@
 #include "platform/core/registry.h"
 #include "platform/register.h"
 #include "platform/runner/scenario.h"
+#include "platform/sdl/render/screenshot.h"
 
 namespace fh {
 
@@ -21,6 +22,10 @@ int runHeadless(const AppOptions& opt, std::ostream& out) {
     so.sceneList = (std::filesystem::path(opt.contentDir) / "scenes.json").string();
     so.textDir = (std::filesystem::path(opt.contentDir) / "texts").string();
     so.tickOrder = opt.reverseTicks ? TickOrder::Reverse : TickOrder::SceneOrder;
+    RenderSettings render;
+    render.generatedDir = opt.generatedDir;
+    render.mapDir = (std::filesystem::path(opt.contentDir) / "maps").string();
+    so.extraCommands["screenshot"] = screenshotCommand(render);
     return runScenario(registry, so, out);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/register.h"
 #include "platform/scenefile/scene_library.h"
+#include "platform/sdl/render/renderer.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/store/store.h"
 
@@ -47,7 +48,12 @@ int runWindowed(const AppOptions& opt) {
     engine.setErrorSink(
         [](const std::string& m) { std::fprintf(stderr, "fourheroes: %s\n", m.c_str()); });
     WindowOptions wo;
-    wo.fontPath = (fs::path(opt.generatedDir) / "fonts" / "DejaVuSans.ttf").string();
+    RenderSettings render;
+    render.generatedDir = opt.generatedDir;
+    render.mapDir = (fs::path(opt.contentDir) / "maps").string();
+    wo.makeDrawer = [render](SDL_Renderer* r) { return std::make_unique<Renderer>(r, render); };
+    wo.audio.soundDir = (fs::path(opt.generatedDir) / "sounds").string();
+    wo.audio.musicDir = (fs::path(opt.generatedDir) / "music").string();
     int rc = runWindow(engine, *store, wo);
     engine.shutdown();
     return rc;

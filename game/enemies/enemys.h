@@ -2,14 +2,25 @@
 // The all-time count of killed enemies, kept in the store.
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
+#include "platform/store/store.h"
 
 namespace fh {
+
+class Coll;
 
 class Enemys : public Component {
 public:
     static void bind(ClassBinder<Enemys>& b);
+    void start() override;
+    void tick() override;
+    void Dilet() { NumEnmy = 0; }  // the next tick stores the 0
+
     float NumEnmyTime = 0;
-    float NumEnmy = 0;
+    float NumEnmy = 0;  // mirrors "NumEnmy"
+
+private:
+    Ref<Coll> EnmyTime;
+    StoreKey numKey_{"NumEnmy"};
 };
 
 }  // namespace fh

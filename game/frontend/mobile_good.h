@@ -1,15 +1,64 @@
 #pragma once
-// The in-level controls: touch forwarding, pause menu, restarts and the
+// The in-level controls: touch forwarding to the live hero, pause menu and
+// panels, mutes, restarts, the way back to the main menu, and the
 // return-to-menu flag `True`.
+#include "platform/audio/sound_source.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
+#include "platform/store/store.h"
 
 namespace fh {
+
+class Attack;
+class PlayerMove;
 
 class MobileGood : public Component {
 public:
     static void bind(ClassBinder<MobileGood>& b);
-    float True = 0;  // 2: the player asked to go back to the main menu
+    void start() override;
+    void tick() override;
+
+    // Touch controls, forwarded to the chosen hero object.
+    void MobileLift();
+    void MobileRight();
+    void MobileStop();
+    void MobileJump();
+    void MobileAttack();
+    // Mutes of the level's two sounds (not stored).
+    void Meut();
+    void CMeut();
+    void MeutZ();
+    void CMeutZ();
+    // Pause menu and panels.
+    void Menu();
+    void Cmenu();
+    void Stings();
+    void CStings();
+    void SitingsOpen();
+    void CSitings();
+    void DoaOpen();
+    void CDoa();
+    // Scene changes.
+    void Back();
+    void Levels();
+    void restart(int level);  // Restart1..Restart11
+    void StartGame();
+    void Quit();
+
+    ObjRef AbG, AbZ, vedio;
+    bool Nijaa = false;  // Nija was seen active in this scene; it stays chosen
+    float True = 0;      // 2: the player asked to go back to the main menu
+    ObjRef Mnu, Doa, Sitings, gamee;
+    Ref<SoundSource> aBG, aBZ;
+    ObjRef gameM;
+
+private:
+    void backToMenu();
+
+    ObjRef Mharb, Nija, NijaPlse, Bnt;
+    Ref<Attack> Attak;
+    Ref<PlayerMove> playerMov;
+    StoreKey trueKey_{"True"};
 };
 
 }  // namespace fh

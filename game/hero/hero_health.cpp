@@ -1,15 +1,96 @@
 #include "game/hero/hero_health.h"
 
+#include <array>
+
+#include "game/frontend/mobile_good.h"
+#include "game/hero/camera_folo.h"
+#include "game/hero/player_move.h"
+#include "game/progress/mobile_new.h"
+#include "platform/core/engine.h"
+#include "platform/core/text.h"
+
 namespace fh {
 
-void HeroHealth::bind(ClassBinder<HeroHealth>& b) {
-    b.field("H", &HeroHealth::H);
-}
+namespace {
+// Levels whose death also hides the object marked with tslsk.
+constexpr std::array<int, 13> kHideMarkedAtDeath = {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 25};
+constexpr float kRemoveAfterDeath = 1.4f;
+}  // namespace
 
 std::string_view healthClassName(HeroKind k) {
     constexpr std::string_view names[] = {"PlayerHealth", "PlayerNijaHealth",
                                           "PlayerNijaPlseHealth", "PlayerBntHealth"};
     return names[static_cast<int>(k)];
+}
+
+HeroHealth* findHeroHealth(const Component& from, HeroKind k) {
+    const ClassInfo* cls = from.engine().registry().find(healthClassName(k));
+    if (!cls) return nullptr;
+    return static_cast<HeroHealth*>(from.scene().findFirst(*cls));
+}
+
+void HeroHealth::start() {
+    Mot2 = store().getFloat(mot2Key_);
+    anim = sibling<Animator>();
+    if (!gemO) return;
+    gemO->hide();
+}
+
+void HeroHealth::tick() {
+    store().setFloat(mot2Key_, Mot2);
+    if (!Health) return;
+    Health->text = floatText(H);
+    if (!hh) return;
+    hh->value = H;
+    auto* record = find<MobileNew>();
+    if (!record) return;
+    if (isMarked(record->current(8)) && !Menu && Mot2 >= 2) {
+        if (!text) return;
+        text->show();
+    }
+}
+
+void HeroHealth::TakeDamage(float damage) {
+    H -= damage;
+    if (H <= 0) DeadMharb();
+}
+
+void HeroHealth::DeadMharb() {
+    if (isDead) return;
+    isDead = true;
+    Mot2 += 1;
+    auto* move = sibling<PlayerMove>();
+    if (!move) return;
+    move->playerSpeed = 0;
+    auto* controls = find<MobileGood>();
+    if (!controls) return;
+    controls->setEnabled(false);
+    auto* camera = find<CameraFolo>();
+    if (!camera) return;
+    camera->setEnabled(false);
+    if (!Pn) return;
+    Pn->hide();
+    if (!anim) return;
+    anim->setTrigger("Dead");
+    destroyObject(object(), kRemoveAfterDeath);
+    auto* record = find<MobileNew>();
+    if (!record) return;
+    bool hides = false;
+    for (int n : kHideMarkedAtDeath) hides = hides || isMarked(record->current(n));
+    if (!hides) return;
+    const ClassInfo* marker = engine().registry().find("tslsk");
+    Component* marked = marker ? findClass(*marker) : nullptr;
+    if (!marked) return;
+    marked->object().hide();
+}
+
+void HeroHealth::Gem() {
+    if (!gemO) return;
+    gemO->show();
+    if (!Pn) return;
+    Pn->hide();
+    if (!Mn) return;
+    Mn->hide();
 }
 
 }  // namespace fh

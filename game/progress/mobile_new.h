@@ -3,6 +3,8 @@
 // the done mark B{n}t and the current-level mark B{n}v; the lock images of
 // the level buttons; the one-time notices; level select and level cleared.
 #include <array>
+#include <span>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -10,6 +12,8 @@
 namespace fh {
 
 inline constexpr int kLevelCount = 26;
+// Only these levels have a level-cleared operation (and count as progress).
+inline constexpr int kClearableLevels = 20;
 
 class MobileNew : public Component {
 public:
@@ -26,6 +30,31 @@ public:
     bool False = false;  // set in a scene: clear every current mark at the next tick
 
     int32_t current(int n) const { return Bv[n]; }
+    // No level current by the given set of marks: all of them 0 (any other
+    // value, 1 included, counts as current here).
+    bool noneCurrent(std::span<const int> levels) const;
+
+    void start() override;
+    void tick() override;
+
+    void iffff();              // highest cleared level into the progress meter
+    void Dilet();              // progress reset of levels 1..24
+    void CNsehi();             // closes the notices
+    void selectLevel(int n);   // b1..b26: enter level n when unlocked
+    void levelCleared(int n);  // B1bt..B20bt: mark level n cleared, once
+
+    // Level select's unlock rule and the scene of each level number.
+    bool unlocked(int n) const;
+    static std::string sceneOf(int n);
+
+private:
+    void iff();
+    // The steps that other steps call; false when a lookup found nothing,
+    // which ends the whole call (the game's rule).
+    [[nodiscard]] bool refreshLocks();
+    [[nodiscard]] bool updateHighest();
+    [[nodiscard]] bool showNotices();
+    void clearCurrent();
 };
 
 }  // namespace fh

@@ -2,6 +2,7 @@
 // The star total over all levels.
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
+#include "platform/store/store.h"
 
 namespace fh {
 
@@ -12,6 +13,13 @@ public:
     float NjmNum = 0;
     // Adds to the total and stores it at once (the goal's star events).
     void NjmNumm(float NjmNume);
+    void Dilet();  // reset: 0, stored by the next tick
+
+    void start() override;
+    void tick() override;
+
+private:
+    StoreKey totalKey_{"NjmNum"};
 };
 
 }  // namespace fh

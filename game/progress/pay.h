@@ -11,6 +11,7 @@
 namespace fh {
 
 class BankMny;
+class ImgPay;
 
 class Pay : public Component {
 public:
@@ -29,9 +30,49 @@ public:
     // The first hero, in the given order, whose active flag holds 2.
     std::optional<HeroKind> firstActive(std::initializer_list<HeroKind> order) const;
 
+    void start() override;
+    void tick() override;
+
+    // Makes a hero the active one: all four active flags written (2 for
+    // it, 0 for the others) and stored at once, so one flag holds 2.
+    void makeActive(HeroKind k);
+
+    // Welcome and controls panels.
+    void CWelcom();
+    void cntrool();
+    void Ccntrool();
+
+    // The hero shop.
+    void Nijaa();      // choose Nija, or buy it for 1990
+    void NijaPlsee();  // choose NijaPlse, or buy it for 5590
+    void BntP();       // choose Bnt, or buy it for 800
+    void MHab();       // choose Mharb
+    void Nja();        // Nija active and owned, unpaid
+    void NjaPlse();    // NijaPlse active and owned, unpaid
+    void Bnte();       // Bnt active, ownership unchecked
+    void Dilet();      // reset of the record; Bnt's ownership is kept
+    void BNtBe(float Bnt);
+    void CNverMny();
+
 protected:
     Ref<BankMny> CoinMny;
     bool mdreMny = false;  // the welcome gift is due at the next tick
+
+private:
+    struct Offer;
+    static const Offer& offerFor(HeroKind k);
+    void chooseOrBuy(HeroKind k);
+    void grant(HeroKind k);
+    [[nodiscard]] bool showCardOwned(HeroKind k);
+    void setActiveFlags(HeroKind k);
+    void storeActiveFlags();
+    void iff();
+    [[nodiscard]] bool refreshCards();
+
+    StoreKey starteKey_{"Starte3"};
+    StoreKey coinKey_{"Coin"};
+    StoreKey mharbKey_{"Mharb"}, nijaKey_{"Nija"}, nijaPlseKey_{"NijaPlse"}, bntKey_{"Bnt"};
+    StoreKey nijaOwnedKey_{"NijaB"}, nijaPlseOwnedKey_{"NijaPlseB"}, bntOwnedKey_{"BntB"};
 };
 
 }  // namespace fh

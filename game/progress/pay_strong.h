@@ -1,8 +1,11 @@
 #pragma once
 // The strength upgrades: per hero a bought flag and an in-use flag.
+#include <array>
+
 #include "game/progress/hero_kind.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
+#include "platform/store/store.h"
 
 namespace fh {
 
@@ -17,6 +20,23 @@ public:
 
     // The in-use flag of a hero's upgrade.
     float inUse(HeroKind k) const;
+
+    void start() override;
+    void tick() override;
+
+private:
+    template <HeroKind K>
+    void buyOrSwitchOn();
+    template <HeroKind K>
+    void switchOff();
+    void iff();
+    [[nodiscard]] bool refreshCards();
+
+    // In field order: bought and in-use key of each hero.
+    std::array<StoreKey, 8> keys_{StoreKey{"MhStrong"}, StoreKey{"Quaa"},      StoreKey{"NiStrong"},
+                                  StoreKey{"NQuaa"},    StoreKey{"NiPStrong"}, StoreKey{"NPQuaa"},
+                                  StoreKey{"BnStrong"}, StoreKey{"BQuaa"}};
+    StoreKey coinKey_{"Coin"};
 };
 
 }  // namespace fh

@@ -50,6 +50,23 @@ bool Animator::hasParam(std::string_view name) const {
     return params_.find(name) != params_.end();
 }
 
+void Animator::declare(std::string_view name, bool isTrigger, int defaultValue) {
+    auto [it, added] = params_.try_emplace(std::string(name));
+    it->second.isTrigger = isTrigger;
+    if (added) it->second.value = defaultValue;
+}
+
+std::string_view Animator::currentState() const {
+    if (!bound_ || state_ < 0) return {};
+    return bound_->states[state_].name;
+}
+
+int Animator::currentFrame() const {
+    if (!bound_ || state_ < 0 || frameAbs_ < 0) return 0;
+    const AnimClip& clip = bound_->clips[bound_->states[state_].clip];
+    return static_cast<int>(frameAbs_ % static_cast<long long>(clip.frames.size()));
+}
+
 void registerAnimation(Registry& r) {
     r.add<Animator>("Animator");
 }

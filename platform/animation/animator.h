@@ -1,12 +1,15 @@
 #pragma once
 // An animation state machine on an object, driven by named bool, integer
 // and trigger parameters. This is the parameter side; the clip playing and
-// the transitions run in the animation system.
+// the transitions run in the animation system (animation_system.h), which
+// also keeps the playing position here.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/controller.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 
@@ -32,13 +35,33 @@ public:
     const std::vector<std::string>& triggerHistory() const { return history_; }
     void clearTriggerHistory() { history_.clear(); }
 
+    // Where the state machine is: empty before the animation system has
+    // started it (or without a controller).
+    std::string_view currentState() const;
+    int currentFrame() const;                   // index into the current state's clip
+    double stateTime() const { return time_; }  // clip seconds played in the state
+
 private:
+    friend class AnimationSystem;
+    // The controller's declaration: sets the kind, and the default unless
+    // code has already set a value.
+    void declare(std::string_view name, bool isTrigger, int defaultValue);
+
     struct Param {
         int value = 0;  // bools as 0/1; triggers as pending 0/1
         bool isTrigger = false;
     };
     std::map<std::string, Param, std::less<>> params_;
     std::vector<std::string> history_;
+
+    // Playing position, written by the animation system.
+    std::shared_ptr<const AnimationController> bound_;
+    std::string boundName_;   // the controller name bound_ was loaded for
+    std::string failedName_;  // a name that failed to load, reported once
+    int state_ = -1;
+    double time_ = 0;
+    long long frameAbs_ = -1;  // frames played in the state, loops counted
+    bool entering_ = false;    // frame 0 and its events are still due
 };
 
 void registerAnimation(Registry& r);

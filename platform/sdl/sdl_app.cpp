@@ -3,48 +3,255 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/core/engine.h"
-#include "platform/sdl/ui_draw.h"
+#include "platform/sdl/input_keys.h"
+#include "platform/sdl/input_pad.h"
+#include "platform/sdl/input_pointer.h"
 #include "platform/store/store.h"
+#include "platform/ui/touch_router.h"
 
 namespace fh {
 
 namespace {
 
-std::optional<Key> keyOf(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_a:
-            return Key::A;
-        case SDLK_d:
-            return Key::D;
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_w:
-            return Key::W;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_e:
-            return Key::E;
-        case SDLK_ESCAPE:
-            return Key::Escape;
-        default:
-            return std::nullopt;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Holds the loop to 60 frames a second when presenting does not wait for
+// the display: no vsync, the software renderer (which claims vsync but does
+// not wait), or a display faster than 60 Hz.
+class FramePacer {
+public:
+    explicit FramePacer(bool vsync)
+        : vsync_(vsync),
+          freq_(SDL_GetPerformanceFrequency()),
+          frame_(static_cast<Uint64>(static_cast<double>(freq_) * kFrameSeconds)) {
+        reset();
     }
+    void reset() {
+        deadline_ = windowStart_ = SDL_GetPerformanceCounter();
+        frames_ = 0;
+    }
+    // After each present.
+    void wait() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (vsync_) {
+            if (++frames_ < 60) return;
+            double average = static_cast<double>(now - windowStart_) / freq_ / frames_;
+            frames_ = 0;
+            windowStart_ = now;
+            if (average > 1.0 / 90) return;
+            vsync_ = false;  // presents come faster than 60 Hz: pace ourselves
+            deadline_ = now;
+        }
+        deadline_ += frame_;
+        if (now < deadline_)
+            SDL_Delay(static_cast<Uint32>((deadline_ - now) * 1000 / freq_));
+        else if (now - deadline_ > frame_)
+            deadline_ = now;  // fell behind: carry on from here, never rush to catch up
+    }
+
+private:
+    bool vsync_;
+    Uint64 freq_, frame_;
+    Uint64 deadline_ = 0, windowStart_ = 0;
+    int frames_ = 0;
+};
+
+bool presentWaitsForDisplay(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE) &&
+           std::string_view(info.name) != "software";
 }
+
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, Store& store, SDL_Window* window, SDL_Renderer* renderer,
+               const WindowOptions& opt)
+        : engine_(engine),
+          store_(store),
+          window_(window),
+          renderer_(renderer),
+          router_(engine),
+          pointer_(router_, window, renderer),
+          audio_(makeAudioSystem(opt.audio)),
+          drawer_(opt.makeDrawer ? opt.makeDrawer(renderer) : nullptr),
+          pacer_(presentWaitsForDisplay(renderer)) {
+        engine_.addSystem(&router_);
+        engine_.addSystem(audio_.get());
+    }
+    ~WindowLoop() {
+        engine_.removeSystem(audio_.get());
+        engine_.removeSystem(&router_);
+    }
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    void run() {
+        while (running_ && !engine_.quitRequested()) {
+            updateScreen();
+            SDL_Event e;
+            // Away from the screen: no frames, just wait for the way back.
+            if (idle() && SDL_WaitEventTimeout(&e, 100)) handle(e);
+            while (running_ && SDL_PollEvent(&e)) handle(e);
+            if (!running_ || engine_.quitRequested() || idle()) continue;
+            frame();
+        }
+        store_.flushNow();
+    }
+
+private:
+    Engine& engine_;
+    Store& store_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    TouchRouter router_;
+    PointerInput pointer_;
+    GamePads pads_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    FramePacer pacer_;
+    bool running_ = true;
+    bool away_ = false;        // focus lost or in the background: sound paused
+    bool background_ = false;  // the phone put the app behind another
+    bool minimized_ = false;
+    bool clockReset_ = true;
+    Uint64 last_ = 0;
+
+    bool idle() const { return background_ || minimized_; }
+
+    void updateScreen() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        router_.setScreen({static_cast<float>(w), static_cast<float>(h)});
+    }
+
+    void frame() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        // After a pause the first delta is one ordinary frame: physics and
+        // timers never catch up the seconds spent away.
+        double dt = clockReset_ ? kFrameSeconds
+                                : static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+        clockReset_ = false;
+        last_ = now;
+        engine_.frame(dt);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_SetRenderDrawColor(renderer_, 24, 28, 48, 255);
+        SDL_RenderClear(renderer_);
+        if (drawer_ && engine_.scene()) drawer_->draw(*engine_.scene(), w, h);
+        SDL_RenderPresent(renderer_);
+        pacer_.wait();
+    }
+
+    void leave(bool background) {
+        if (background)
+            store_.flushNow();  // the phone may end the app without another word
+        else
+            store_.flushAsync();
+        if (away_) return;
+        away_ = true;
+        audio_->pauseAll();
+        // Ups and key releases go to whatever has focus now: let go of everything.
+        router_.cancelAll();
+        engine_.input().clear();
+        router_.clickBackControl();
+    }
+
+    void comeBack() {
+        if (!away_ || background_) return;
+        away_ = false;
+        audio_->resumeAll();
+        restartClock();
+    }
+
+    void restartClock() {
+        clockReset_ = true;
+        pacer_.reset();
+    }
+
+    void toggleFullscreen() {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void handleKey(const SDL_KeyboardEvent& k) {
+        bool down = k.type == SDL_KEYDOWN;
+        bool fresh = down && !k.repeat;
+        if (fresh && k.keysym.sym == SDLK_F11) toggleFullscreen();
+        if (auto key = gameKeyOf(k.keysym.sym)) engine_.input().setKey(*key, down);
+        if (fresh && isBackKey(k.keysym.sym)) router_.clickBackControl();
+    }
+
+    void handleWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                leave(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                comeBack();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                if (minimized_) restartClock();
+                minimized_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                running_ = false;
+                return;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                handleKey(e.key);
+                return;
+            case SDL_WINDOWEVENT:
+                handleWindow(e.window);
+                return;
+            case SDL_APP_WILLENTERBACKGROUND:
+                leave(true);
+                background_ = true;
+                return;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                comeBack();
+                return;
+            case SDL_APP_TERMINATING:
+                store_.flushNow();
+                return;
+            default:
+                break;
+        }
+        if (pointer_.handle(e)) return;
+        if (pads_.handle(e, engine_.input())) router_.clickBackControl();
+    }
+};
 
 }  // namespace
 
 int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
+    // Fingers come as finger events only, the mouse as mouse events only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "fourheroes: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "fourheroes: no game controllers: %s\n", SDL_GetError());
     SDL_Window* window =
         SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          opt.width, opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -63,53 +270,8 @@ int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
         return 1;
     }
     {
-        UiDrawer ui(renderer, opt.fontPath);
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        bool running = true;
-        while (running && !engine.quitRequested()) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                switch (e.type) {
-                    case SDL_QUIT:
-                        running = false;
-                        break;
-                    case SDL_KEYDOWN:
-                    case SDL_KEYUP:
-                        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 &&
-                            !e.key.repeat) {
-                            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                            SDL_SetWindowFullscreen(window,
-                                                    full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        } else if (auto k = keyOf(e.key.keysym.sym)) {
-                            engine.input().setKey(*k, e.type == SDL_KEYDOWN);
-                        }
-                        break;
-                    case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT && engine.scene())
-                            ui.click(*engine.scene(), engine, e.button.x, e.button.y);
-                        break;
-                    case SDL_APP_WILLENTERBACKGROUND:
-                        store.flushNow();
-                        break;
-                    case SDL_WINDOWEVENT:
-                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) store.flushAsync();
-                        break;
-                    default:
-                        break;
-                }
-            }
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = static_cast<double>(now - last) / freq;
-            last = now;
-            engine.frame(dt);
-            SDL_SetRenderDrawColor(renderer, 24, 28, 48, 255);
-            SDL_RenderClear(renderer);
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer, &w, &h);
-            if (engine.scene()) ui.draw(*engine.scene(), w, h);
-            SDL_RenderPresent(renderer);
-        }
+        WindowLoop loop(engine, store, window, renderer, opt);
+        loop.run();
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -38,6 +38,7 @@ void Button::bind(ClassBinder<Button>& b) {
     b.field("interactable", &Button::interactable);
     b.field("touchPadding", &Button::touchPadding);
     b.field("pressedSprite", &Button::pressedSprite);
+    b.field("backKey", &Button::backKey);
     b.op("click", &Button::click);
     b.op("press", &Button::press);
     b.op("release", &Button::release);

@@ -65,6 +65,16 @@ public:
     bool interactable = true;
     float touchPadding = 0;     // extra reference pixels around the picture that still count
     std::string pressedSprite;  // shown while a finger holds the button
+    // The scene's pause control: Escape, the phone's back key and a
+    // controller's Start click the first live, interactable button marked
+    // so. The window also clicks it whenever the game loses focus or goes to
+    // the background, so mark only a control that pauses (or goes back a
+    // menu), never one that resumes or quits.
+    bool backKey = false;
+
+    // Set by the touch router while at least one finger holds the button
+    // (for the pressed sprite); not a scene field.
+    bool held = false;
 
     void click();
     void press();

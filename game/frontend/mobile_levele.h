@@ -1,0 +1,54 @@
+#pragma once
+// The main menu's panel switcher: tabs, shop sub-pages, level pages,
+// settings and the quit confirmation. Shows and hides objects only.
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+namespace fh {
+
+class MobileLevele : public Component {
+public:
+    static void bind(ClassBinder<MobileLevele>& b);
+
+    ObjRef Shop, OpenShop1, OpenShop2, OpenShop3, OpenShop4;
+    ObjRef Levels, My;
+    ObjRef ImShop, ImLevels, ImMy;  // tab markers, hidden while their tab is open
+    ObjRef Home, ImHome;
+    ObjRef CQuit, mail;
+    ObjRef MyGame;   // hidden while a covering panel is open
+    ObjRef Players;  // home-page object; hidden by the other tabs and by covering panels
+    ObjRef Sitings, Format;
+    ObjRef murdLevelse;  // second level-select page
+
+    void start() override;
+
+    // For the panels of other components that cover the menu: hide Players
+    // then MyGame, and show both again (false: an unset reference ended it).
+    [[nodiscard]] bool coverMenu();
+    [[nodiscard]] bool uncoverMenu();
+
+    void OpenHome();
+    void OpenShop();
+    void OpenLevels();
+    void Openmurd();
+    void OpenMy();
+    void SitingsOpen();
+    void CSitings();
+    void Forrmat();
+    void Cformat();
+    void meill();
+    void Cmail();
+    void TFQuit();
+    void CQQuit();
+    void Quit();
+
+private:
+    template <int Page>
+    void openShopPage();
+
+    // A panel opened by another start call before this one (the welcome)
+    // keeps Players covered: the result must not depend on start order.
+    bool coveredBeforeStart_ = false;
+};
+
+}  // namespace fh

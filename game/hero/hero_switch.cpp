@@ -1,0 +1,56 @@
+#include "game/hero/hero_switch.h"
+
+#include "game/hero/hero_health.h"
+#include "game/progress/pay.h"
+
+namespace fh {
+
+ObjRef& HeroSwitch::heroObject(HeroKind k) {
+    switch (k) {
+        case HeroKind::Mharb:
+            return Mharb;
+        case HeroKind::Nija:
+            return Nija;
+        case HeroKind::NijaPlse:
+            return NijaPlse;
+        case HeroKind::Bnt:
+            break;
+    }
+    return Bnt;
+}
+
+void HeroSwitch::switchHeroes() {
+    auto* pay = find<Pay>();
+    if (!pay) return;
+    auto active =
+        pay->firstActive({HeroKind::Nija, HeroKind::Mharb, HeroKind::NijaPlse, HeroKind::Bnt});
+    if (!active) return;  // the scene's own visibility stands
+    // The chosen object first, then the others, as one switch.
+    if (!heroObject(*active)) return;
+    heroObject(*active)->show();
+    for (HeroKind k : kAllHeroes) {
+        if (k == *active) continue;
+        if (!heroObject(k)) return;
+        heroObject(k)->hide();
+    }
+}
+
+void If::bind(ClassBinder<If>& b) {
+    bindHeroes(b);
+    b.op("Cluz", &If::Cluz);
+}
+
+void If::Cluz() {
+    auto* pay = find<Pay>();
+    if (!pay) return;
+    auto active =
+        pay->firstActive({HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt});
+    if (!active) return;
+    auto* health = findHeroHealth(*this, *active);
+    if (!health) return;
+    health->Menu = true;
+    if (!health->text) return;
+    health->text->hide();
+}
+
+}  // namespace fh

@@ -1,0 +1,45 @@
+#pragma once
+// Collects the contacts that begin during a Box2D step; no game code runs
+// inside the step. Each fixture carries its record index and a group as
+// user data: a group is one collider, or all the cells of one tile map, so
+// stepping from one map cell onto the next is not a new contact. A pair
+// that parts and touches again within one step (or while the scene side is
+// being applied before it) is not new either.
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace fh {
+
+struct BeganContact {
+    uint32_t a = 0, b = 0;  // fixture record indices
+    bool sensor = false;    // either side is a trigger
+};
+
+class ContactCollector : public b2ContactListener {
+public:
+    ContactCollector();
+    static uintptr_t userData(uint32_t group, uint32_t index);
+
+    // Called before the scene side is applied for the next step.
+    void beginStep() { ++step_; }
+    std::vector<BeganContact>& began() { return began_; }
+    void clear();
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+private:
+    struct Pair {
+        uint32_t touching = 0;  // fixture pairs of the two groups in contact
+        uint64_t endedAt = 0;   // step in which the count last fell to 0
+    };
+    Pair& pairOf(b2Contact* contact, uint32_t& a, uint32_t& b);
+    std::vector<BeganContact> began_;
+    std::unordered_map<uint64_t, Pair> pairs_;
+    uint64_t step_ = 1;
+};
+
+}  // namespace fh

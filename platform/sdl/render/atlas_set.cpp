@@ -1,0 +1,85 @@
+#include "platform/sdl/render/atlas_set.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fh {
+
+namespace fs = std::filesystem;
+
+void AtlasSet::load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report) {
+    std::error_code ec;
+    std::vector<fs::path> indexes;
+    for (auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") indexes.push_back(e.path());
+    if (ec) {
+        report(dir, "no atlases: cannot list " + dir + ": " + ec.message());
+        return;
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (auto& p : indexes) {
+        std::string error;
+        if (!loadOne(renderer, p.string(), report, error)) report(p.string(), error);
+    }
+}
+
+bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, ReportOnce& report,
+                       std::string& error) {
+    std::ifstream in(jsonPath);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("image") || !j.contains("regions")) {
+        error = jsonPath + ": not an atlas index";
+        return false;
+    }
+    std::string image = (fs::path(jsonPath).parent_path() / j["image"].get<std::string>()).string();
+    SDL_Surface* s = IMG_Load(image.c_str());
+    if (!s) {
+        error = image + ": cannot read the atlas picture: " + IMG_GetError();
+        return false;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    float tw = static_cast<float>(s->w), th = static_cast<float>(s->h);
+    SDL_FreeSurface(s);
+    if (!t) {
+        error = image + ": cannot make a texture: " + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.emplace_back(t);
+    try {
+        for (auto& [name, r] : j["regions"].items()) {
+            AtlasRegion reg;
+            reg.texture = t;
+            int x = r.at("x").get<int>(), y = r.at("y").get<int>();
+            reg.w = r.at("w").get<int>();
+            reg.h = r.at("h").get<int>();
+            reg.u0 = x / tw;
+            reg.v0 = y / th;
+            reg.u1 = (x + reg.w) / tw;
+            reg.v1 = (y + reg.h) / th;
+            reg.pivotX = r.at("pivot").at(0).get<float>();
+            reg.pivotY = r.at("pivot").at(1).get<float>();
+            reg.pixelsPerUnit = r.at("pixelsPerUnit").get<float>();
+            if (!regions_.emplace(name, reg).second)
+                report("duplicate " + name,
+                       "atlas region \"" + name + "\" is in two atlases; " + jsonPath +
+                           " loses");
+        }
+    } catch (const nlohmann::json::exception& e) {
+        error = jsonPath + ": broken region: " + e.what();
+        return false;
+    }
+    return true;
+}
+
+const AtlasRegion* AtlasSet::find(std::string_view name) const {
+    auto it = regions_.find(name);
+    return it == regions_.end() ? nullptr : &it->second;
+}
+
+}  // namespace fh

@@ -1,0 +1,137 @@
+// The controls: world canvases through the camera, then screen canvases
+// where controlRect() lays them out.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/scene.h"
+#include "platform/sdl/render/renderer.h"
+#include "platform/sdl/render/view.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets.h"
+#include "platform/video/video_player.h"
+
+namespace fh {
+
+namespace {
+
+constexpr SDL_Color kTrack{0, 0, 0, 115};
+constexpr Color kDefaultFill{0.35f, 0.8f, 0.35f, 1};
+constexpr float kCornerShare = 0.2f;  // an Image's corner radius, of its shorter side
+
+template <class T>
+T* enabledPart(const SceneObject& o) {
+    T* t = o.get<T>();
+    return t && t->enabled() ? t : nullptr;
+}
+
+bool isControl(const SceneObject& o) {
+    return enabledPart<Image>(o) || enabledPart<Label>(o) || enabledPart<Slider>(o) ||
+           enabledPart<VideoPlayer>(o);
+}
+
+struct Placed {
+    int32_t order;
+    const SceneObject* o;
+    Canvas* canvas;
+};
+
+// Controls of the chosen kind of canvas, by the canvas' sortingOrder, then
+// scene order (later is on top), as the touch router sees them.
+std::vector<Placed> controls(const Scene& scene, bool world) {
+    std::vector<Placed> out;
+    for (const SceneObject* o : scene.objects()) {
+        if (!o->live() || !isControl(*o)) continue;
+        Canvas* c = canvasOf(*o);
+        if (c && !c->enabled()) continue;
+        if ((c && c->mode == "world") != world) continue;
+        out.push_back({c ? c->sortingOrder : 0, o, c});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Placed& a, const Placed& b) { return a.order < b.order; });
+    return out;
+}
+
+}  // namespace
+
+void Renderer::drawWorldCanvases(Scene& scene, const View& view, Painter& p) {
+    Affine toScreen = view.worldToScreen();
+    for (const Placed& c : controls(scene, true)) {
+        Affine world = worldTransform(*c.o);
+        Affine m = world.then(toScreen);
+        const UiRect* r = c.o->get<UiRect>();
+        float w = r ? r->size.x : 1, h = r ? r->size.y : 1;
+        Vec2 tl = m.apply(-w / 2, h / 2), tr = m.apply(w / 2, h / 2), bl = m.apply(-w / 2, -h / 2);
+        Frame f = Frame::fromCorners({tl.x, tl.y}, {tr.x, tr.y}, {bl.x, bl.y});
+        drawControl(*c.o, f, world.scaleY() * view.pixelsPerUnit(), p);
+    }
+}
+
+void Renderer::drawScreen(Scene& scene, int width, int height, Painter& p) {
+    ScreenSize screen{static_cast<float>(width), static_cast<float>(height)};
+    for (const Placed& c : controls(scene, false)) {
+        ScreenRect r = controlRect(*c.o, screen);
+        float scale = c.canvas ? canvasScale(*c.canvas, screen) : screen.h / 1080;
+        drawControl(*c.o, Frame::axisAligned(r.x, r.y, r.w, r.h), scale, p);
+    }
+}
+
+void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale, Painter& p) {
+    SDL_FPoint pos[4];
+    f.corners(pos);
+    auto* image = enabledPart<Image>(o);
+    if (auto* slider = enabledPart<Slider>(o)) {
+        if (p.visible(pos)) {
+            float range = slider->maxValue - slider->minValue;
+            float t = range != 0 ? std::clamp((slider->value - slider->minValue) / range, 0.0f, 1.0f)
+                                 : 0.0f;
+            p.roundedRect(f, std::min(f.w, f.h) / 2, kTrack);
+            float inset = std::min(f.w, f.h) * 0.15f;
+            Frame fill = f;
+            fill.origin = f.at(inset, inset);
+            fill.w = (f.w - 2 * inset) * t;
+            fill.h = f.h - 2 * inset;
+            if (fill.w > 0 && fill.h > 0)
+                p.roundedRect(fill, std::min(fill.w, fill.h) / 2,
+                              toSdl(image ? image->color : kDefaultFill));
+        }
+    } else if (image && p.visible(pos)) {
+        auto* button = enabledPart<Button>(o);
+        bool pressed = button && button->held && !button->pressedSprite.empty();
+        const std::string& sprite = pressed ? button->pressedSprite : image->sprite;
+        if (const AtlasRegion* r = p.region(sprite))
+            p.picture(*r, pos, toSdl(image->color));
+        else
+            p.roundedRect(f, std::min(f.w, f.h) * kCornerShare, toSdl(image->color));
+    }
+    if (auto* video = enabledPart<VideoPlayer>(o); video && !video->clip.empty()) {
+        int32_t n = clipFrames(video->clip);
+        video->frameCount = n;
+        if (p.visible(pos)) {
+            int32_t frame = std::clamp(video->frame(), 0, std::max(n - 1, 0));
+            std::string name = video->clip + "/" + std::to_string(frame);
+            if (const AtlasRegion* r = n > 0 ? atlases_.find(name) : nullptr) {
+                p.picture(*r, pos, {255, 255, 255, 255});
+            } else {
+                p.reportMissing(name);
+                p.missing(pos);
+            }
+        }
+    }
+    if (auto* label = enabledPart<Label>(o); label && !label->text.empty()) {
+        int px = static_cast<int>(std::lround(label->size * textScale));
+        SDL_Color c = toSdl(label->color);
+        if (const TextCache::Text* t = text_.get(label->text, px, c, frameTime_))
+            p.text(f, *t, label->align, c.a);
+    }
+}
+
+int32_t Renderer::clipFrames(const std::string& clip) {
+    auto it = clipFrames_.find(clip);
+    if (it != clipFrames_.end()) return it->second;
+    int32_t n = 0;
+    while (atlases_.find(clip + "/" + std::to_string(n))) ++n;
+    return clipFrames_[clip] = n;
+}
+
+}  // namespace fh

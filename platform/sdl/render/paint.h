@@ -1,0 +1,70 @@
+#pragma once
+// Drawing primitives on top of the batch: atlas pictures, plain and
+// rounded shapes, text and the magenta box of a missing region.
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/sdl/render/atlas_set.h"
+#include "platform/sdl/render/quad_batch.h"
+#include "platform/sdl/render/report_once.h"
+#include "platform/sdl/render/text_cache.h"
+
+namespace fh {
+
+SDL_Color toSdl(Color c);
+
+// A rectangle on screen, possibly turned (world controls): its top-left
+// corner and unit vectors along its width and down its height, in pixels.
+struct Frame {
+    SDL_FPoint origin{0, 0};
+    SDL_FPoint right{1, 0}, down{0, 1};
+    float w = 0, h = 0;
+
+    static Frame axisAligned(float x, float y, float w, float h) {
+        return {{x, y}, {1, 0}, {0, 1}, w, h};
+    }
+    // From three screen corners of a parallelogram.
+    static Frame fromCorners(SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft);
+    SDL_FPoint at(float x, float y) const {
+        return {origin.x + right.x * x + down.x * y, origin.y + right.y * x + down.y * y};
+    }
+    void corners(SDL_FPoint out[4]) const;
+};
+
+// Tiled's flip bits of a tile: diagonal first, then horizontal, then vertical.
+struct Flips {
+    bool h = false, v = false, d = false;
+};
+
+class Painter {
+public:
+    Painter(QuadBatch& batch, const AtlasSet& atlases, ReportOnce& report, float screenW,
+            float screenH)
+        : batch_(batch), atlases_(atlases), report_(report), w_(screenW), h_(screenH) {}
+
+    // The region, or null: an empty name quietly, a missing one reported once.
+    const AtlasRegion* region(const std::string& name);
+    void reportMissing(const std::string& name);
+
+    // Corners TL, TR, BR, BL of the picture as it is meant to be seen.
+    void picture(const AtlasRegion& r, const SDL_FPoint pos[4], SDL_Color tint, Flips flips = {});
+    void plain(const SDL_FPoint pos[4], SDL_Color color);
+    void missing(const SDL_FPoint pos[4]) { plain(pos, {255, 0, 255, 255}); }
+    void roundedRect(const Frame& f, float radius, SDL_Color color);
+    // Text inside the frame, centred vertically; align "left", "center", "right".
+    void text(const Frame& f, const TextCache::Text& t, const std::string& align, uint8_t alpha);
+    // False (and counted as culled) when the corners are all off screen.
+    bool visible(const SDL_FPoint pos[4]);
+
+    QuadBatch& batch() { return batch_; }
+
+private:
+    QuadBatch& batch_;
+    const AtlasSet& atlases_;
+    ReportOnce& report_;
+    float w_, h_;
+};
+
+}  // namespace fh

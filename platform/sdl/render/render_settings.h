@@ -1,0 +1,26 @@
+#pragma once
+// What the renderer reads and where it reports: the one definition a host
+// (window, screenshot, test) fills in.
+#include <functional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace fh {
+
+struct RenderSettings {
+    // Build outputs: every atlas in <generatedDir>/atlas (NAME.json beside
+    // NAME.png) and the font <generatedDir>/fonts/DejaVuSans.ttf.
+    std::string generatedDir = "generated";
+    // TileMap files (Tiled JSON).
+    std::string mapDir = "content/maps";
+    // Fills the screen when the scene has no main camera (menus).
+    Color clearColor{24 / 255.0f, 28 / 255.0f, 48 / 255.0f, 1};
+    // A label's text picture is dropped once unused for this long.
+    double textCacheSeconds = 3;
+    // Content problems (a missing region, an unreadable atlas, map or font),
+    // each reported once. Null: printed to stderr.
+    std::function<void(const std::string&)> report;
+};
+
+}  // namespace fh

@@ -1,0 +1,92 @@
+#pragma once
+// Draws a scene with SDL: the world through the main camera (parallax
+// layers, tile maps, sprites, world canvases, in sortingOrder then scene
+// order), then the screen canvases. Pictures come from the atlases of
+// RenderSettings::generatedDir; a region that is missing is drawn as a
+// magenta box and reported once, never a crash.
+//
+// World: the first live, enabled Camera with main = true shows `height`
+// units; the width follows the screen (see view.h). Without one, the screen
+// is cleared to RenderSettings::clearColor and only screen controls draw.
+//  - ParallaxLayer: its sprite `height` units tall, centred on the object
+//    plus camera * (1 - factor), repeated sideways to fill the view.
+//  - TileMap (enabled only): every visible layer; cell (col,row) covers
+//    x in [col, col+1) and y in [height-1-row, height-row), times tileSize,
+//    in the object's frame; tile N of a tileset is region "<tileset>/<N>".
+// Disabled components (and controls of a disabled Canvas) are not drawn.
+//  - SpriteRenderer: the region at the object's pivot, transform and
+//    flipX, tinted; a size of 0 takes region pixels / pixelsPerUnit (one
+//    side 0 keeps the picture's shape).
+//  - World canvas controls: a UiRect's size in the object's units (no
+//    UiRect: 1 x 1), centred on the object; label sizes in those units.
+// Screen: controls of screen canvases (and controls on no canvas) by the
+// canvas' sortingOrder, then scene order, where controlRect() puts them,
+// matching the touch router's hit test. Per control:
+//  - Image: its region stretched over the rectangle and tinted; with no
+//    sprite (or a missing one) a rounded rectangle of its colour. A held
+//    Button shows its pressedSprite instead.
+//  - Slider: a dark track and a fill for (value-min)/(max-min), clamped;
+//    an Image on the same object gives the fill its colour.
+//  - VideoPlayer: region "<clip>/<frame>"; sets frameCount from the atlases.
+//  - Label: DejaVu Sans, `size` reference pixels scaled with the canvas,
+//    aligned left/center/right, centred vertically.
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/render/tiled_map.h"
+#include "platform/sdl/render/atlas_set.h"
+#include "platform/sdl/render/map_cache.h"
+#include "platform/sdl/render/paint.h"
+#include "platform/sdl/render/quad_batch.h"
+#include "platform/sdl/render/render_settings.h"
+#include "platform/sdl/render/report_once.h"
+#include "platform/sdl/render/text_cache.h"
+#include "platform/sdl/scene_drawer.h"
+
+namespace fh {
+
+class SceneObject;
+class View;
+
+class Renderer : public SceneDrawer {
+public:
+    Renderer(SDL_Renderer* renderer, RenderSettings settings);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(Scene& scene, int width, int height) override;
+
+    // A map already in memory, used for TileMap.map == name instead of the file.
+    void provideMap(const std::string& name, TiledMap map) { maps_.provide(name, std::move(map)); }
+    // Counts of the last frame drawn.
+    const FrameStats& lastFrame() const { return stats_; }
+    const AtlasSet& atlases() const { return atlases_; }
+
+private:
+    SDL_Renderer* sdl_;
+    RenderSettings settings_;
+    ReportOnce report_;
+    AtlasSet atlases_;
+    MapCache maps_;
+    TextCache text_;
+    QuadBatch batch_;
+    FrameStats stats_;
+    std::map<std::string, int32_t> clipFrames_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double lastEvict_ = 0;
+    double frameTime_ = 0;
+
+    double now() const;
+    void drawWorld(Scene& scene, const View& view, Painter& p);
+    void drawWorldCanvases(Scene& scene, const View& view, Painter& p);
+    void drawScreen(Scene& scene, int width, int height, Painter& p);
+    void drawControl(const SceneObject& o, const Frame& f, float textScale, Painter& p);
+    int32_t clipFrames(const std::string& clip);
+};
+
+}  // namespace fh

@@ -1,0 +1,76 @@
+#include "platform/sdl/render/text_cache.h"
+
+namespace fh {
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, ReportOnce& report)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), report_(report) {
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_) report_("ttf", std::string("text cannot be drawn: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [px, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
+    if (ttf_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(int px, double now) {
+    auto it = fonts_.find(px);
+    if (it == fonts_.end()) {
+        TTF_Font* f = ttf_ ? TTF_OpenFont(fontPath_.c_str(), px) : nullptr;
+        if (!f && ttf_)
+            report_("font " + fontPath_,
+                    "cannot open the font " + fontPath_ + ": " + TTF_GetError());
+        it = fonts_.emplace(px, Font{f, now}).first;
+    }
+    it->second.lastUsed = now;
+    return it->second.font;
+}
+
+const TextCache::Text* TextCache::get(const std::string& text, int px, SDL_Color c, double now) {
+    if (text.empty() || px <= 0) return nullptr;
+    uint32_t rgba = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+    Key key{text, px, rgba};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = now;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Text t;
+    t.lastUsed = now;
+    if (TTF_Font* f = font(px, now)) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), {c.r, c.g, c.b, 255})) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            // The colour's alpha goes with the vertices when it is drawn.
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    // A failure is kept too, so it is not retried every frame.
+    auto& stored = texts_[key] = t;
+    return stored.texture ? &stored : nullptr;
+}
+
+void TextCache::evict(double now, double maxIdle) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (now - it->second.lastUsed > maxIdle) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (now - it->second.lastUsed > maxIdle) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace fh

@@ -1,0 +1,50 @@
+#pragma once
+// Label text as textures, made once per (text, pixel size, colour) and
+// dropped when unused for a while, so a score that changes every frame does
+// not pile up textures. Fonts are opened per pixel size, and dropped alike.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/render/report_once.h"
+
+namespace fh {
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, std::string fontPath, ReportOnce& report);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        double lastUsed = 0;
+    };
+    // The text drawn at `px` pixels tall, or null (empty text, no font).
+    // `now` is any clock in seconds; it only dates the use.
+    const Text* get(const std::string& text, int px, SDL_Color color, double now);
+    // Drops text and fonts unused since now - maxIdle.
+    void evict(double now, double maxIdle);
+    size_t size() const { return texts_.size(); }
+
+private:
+    struct Font {
+        TTF_Font* font = nullptr;
+        double lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, int, uint32_t>;
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    ReportOnce& report_;
+    bool ttf_ = false;
+    std::map<int, Font> fonts_;
+    std::map<Key, Text> texts_;
+    TTF_Font* font(int px, double now);
+};
+
+}  // namespace fh

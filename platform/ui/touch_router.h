@@ -1,0 +1,86 @@
+#pragma once
+// Fingers on the screen, turned into button calls. Each finger holds its own
+// control, so the player can hold "right", tap "jump" with another finger and
+// slide a thumb from "left" to "right". The mouse is one more finger.
+//
+//  - Down on a button: its onPress bindings, and the button is held.
+//  - Up: onRelease; then onClick if the finger is still over that button.
+//  - A finger holding a hold control (one with onPress or onRelease
+//    bindings) that slides onto another button releases the first and
+//    presses the second; a finger that went down on nothing picks up a hold
+//    control it slides onto. Tap-only buttons keep their finger until it
+//    lifts, so a drag across a menu clicks nothing.
+//  - A button held by several fingers is pressed by the first and released
+//    by the last (which also clicks it if it lifts over it).
+//  - A held button that is hidden or made uninteractable is released.
+//
+// Calls go through engine.queue(), so they run before the next frame's
+// ticks. Add the router to the engine's systems: it forgets the fingers'
+// buttons when a scene unloads (no calls: that scene is gone) and releases
+// hidden ones after each frame's ticks.
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/ui/layout.h"
+
+namespace fh {
+
+class Button;
+
+// The first live, interactable button marked backKey, in scene order.
+Button* findBackControl(const Scene& scene);
+
+class TouchRouter : public System {
+public:
+    using FingerId = int64_t;
+    static constexpr FingerId kMouse = std::numeric_limits<FingerId>::min();
+
+    explicit TouchRouter(Engine& engine) : engine_(engine) {}
+
+    // The screen in pixels; finger positions are pixels, y down.
+    void setScreen(ScreenSize s) { screen_ = s; }
+    ScreenSize screen() const { return screen_; }
+
+    void fingerDown(FingerId id, float x, float y);
+    void fingerMove(FingerId id, float x, float y);
+    void fingerUp(FingerId id, float x, float y);
+    // Releases every held button without clicks (focus lost, a stuck touch).
+    void cancelAll();
+    // Queues a click of the back control; false when the scene has none.
+    bool clickBackControl();
+
+    // The topmost live, interactable button at the point (padding counted):
+    // the one on the canvas with the higher sortingOrder, then the one later
+    // in scene order (drawn on top). Null if none.
+    Button* hitTest(float x, float y) const;
+    bool isHeld(const Button& b) const;
+    std::vector<Button*> heldButtons() const;
+
+    void sceneUnloading(Scene&) override;
+    void afterTicks(Scene&, float) override;
+
+private:
+    struct Finger {
+        FingerId id;
+        Button* button;
+    };
+    struct Hold {
+        Button* button;
+        int fingers;
+    };
+    Engine& engine_;
+    ScreenSize screen_;
+    std::vector<Finger> fingers_;
+    std::vector<Hold> holds_;
+
+    Finger* finger(FingerId id);
+    Hold* hold(const Button* b);
+    void attach(Finger& f, Button* b);
+    // Lets go of the finger's button; clicks it if `click` and this was the
+    // last finger on it.
+    void detach(Finger& f, bool click);
+};
+
+}  // namespace fh

@@ -1,0 +1,121 @@
+// The hero's velocities (the scenario runner cannot read a body's velocity)
+// and the exact bound of Stoppp.
+#include <cmath>
+
+#include "engine_fixture.h"
+#include "game/hero/player_move.h"
+#include "game/register.h"
+#include "platform/physics/body.h"
+
+namespace fh::test {
+namespace {
+
+class HeroMove : public EngineTest {
+protected:
+    HeroMove() {
+        registerGame(registry);
+        addScene("S", R"({"objects": [
+          {"name": "Hero", "tag": "Not", "components": [
+            {"class": "Body", "gravityScale": 0, "fixedRotation": true},
+            {"class": "Animator"}, {"class": "SpriteRenderer"},
+            {"class": "PlayerMove", "playerSpeed": 3, "jumpSpeed": 12}]}]})");
+        load("S");
+    }
+    SceneObject& hero() { return *engine->scene()->findObject("Hero"); }
+    PlayerMove& move() { return *hero().get<PlayerMove>(); }
+    Body& body() { return *hero().get<Body>(); }
+    void key(Key k, bool down) { engine->input().setKey(k, down); }
+};
+
+TEST_F(HeroMove, HorizontalSpeedByKeyboardAndTouch) {
+    struct Case {
+        const char* what;
+        bool left, right;           // keys
+        bool touchLeft, touchRight;  // touch buttons held
+        float vx;
+    };
+    const Case cases[] = {
+        {"no drive", false, false, false, false, 0},
+        {"key right: speed x axis", false, true, false, false, 3},
+        {"key left", true, false, false, false, -3},
+        {"touch right: speed x speed", false, false, false, true, 9},
+        {"touch both: left wins", false, false, true, true, -9},
+        {"key right, touch left: touch wins", false, true, true, false, -9},
+    };
+    for (const Case& c : cases) {
+        key(Key::Left, c.left);
+        key(Key::Right, c.right);
+        move().MobileStop();
+        if (c.touchLeft) move().MobileLift();
+        if (c.touchRight) move().MobileRight();
+        frames(1);
+        EXPECT_EQ(body().velocity().x, c.vx) << c.what;
+    }
+}
+
+TEST_F(HeroMove, JumpZeroesTheRunUntilADriveRestoresIt) {
+    key(Key::Right, true);
+    frames(1);
+    key(Key::Space, true);
+    frames(1);
+    // Keyboard only: the jump step of the same tick wins over step 1.
+    EXPECT_EQ(body().velocity().x, 0);
+    EXPECT_EQ(body().velocity().y, 12);
+    frames(1);
+    EXPECT_EQ(body().velocity().x, 3);
+
+    // With a touch drive the touch step restores it in the tick of the jump.
+    key(Key::Right, false);
+    key(Key::Space, false);
+    body().setVelocity({0, 0});
+    frames(1);  // landed: the latch is released
+    move().MobileRight();
+    key(Key::Space, true);
+    frames(1);
+    EXPECT_EQ(body().velocity().x, 9);
+    EXPECT_EQ(body().velocity().y, 12);
+}
+
+TEST_F(HeroMove, LatchReleasesOnlyAtZeroVerticalSpeed) {
+    key(Key::Space, true);
+    frames(1);
+    body().setVelocity({0, -0.5f});  // falling: still latched, no new jump
+    frames(1);
+    EXPECT_EQ(body().velocity().y, -0.5f);
+    body().setVelocity({0, 0});  // landed with the key still held
+    frames(1);                   // releases the latch
+    frames(1);                   // and jumps again
+    EXPECT_EQ(body().velocity().y, 12);
+
+    // A touch jump with no jump speed releases its own latch at once.
+    key(Key::Space, false);
+    move().jumpSpeed = 0;
+    body().setVelocity({0, 0});
+    frames(1);
+    move().MobileJump();
+    const FieldInfo* latch = move().classInfo().field("MinJump");
+    EXPECT_FALSE(latch->ref<bool>(move()));
+}
+
+TEST_F(HeroMove, StopppBoundIsTheDoubleValueAndWritesTheNearestFloat) {
+    const float limit = static_cast<float>(46.499);
+    struct Case {
+        float x;
+        bool placed;
+    };
+    // The float nearest 46.499 lies above it, so a hero placed there is
+    // placed again; the float below it is left alone.
+    const Case cases[] = {
+        {50, true}, {limit, true}, {std::nextafter(limit, 0.0f), false}, {46.4f, false}};
+    for (const Case& c : cases) {
+        hero().setPosition({c.x, 2, 1});
+        move().Stoppp();
+        Vec3 p = hero().position();
+        EXPECT_EQ(p.x, c.placed ? limit : c.x) << c.x;
+        EXPECT_EQ(p.y, 2) << c.x;
+        EXPECT_EQ(p.z, c.placed ? 0 : 1) << c.x;
+    }
+}
+
+}  // namespace
+}  // namespace fh::test

@@ -1,0 +1,205 @@
+// Bodies under gravity, code moves and velocities, time scale, fixed steps
+// and determinism.
+#include <box2d/b2_body.h>
+
+#include <cstring>
+
+#include "physics_fixture.h"
+
+namespace fh::test {
+namespace {
+
+using PhysicsMotion = PhysicsTest;
+
+TEST_F(PhysicsMotion, CrateFallsLandsAndThenReadsExactlyZeroVerticalSpeed) {
+    start(kGroundAndCrate);
+    float before = y("Crate");
+    frames(10);
+    EXPECT_LT(y("Crate"), before);
+    EXPECT_LT(body("Crate")->velocity().y, -4.0f);
+    int landed = framesUntilResting("Crate");
+    ASSERT_GT(landed, 0);
+    // Box2D keeps a skin of about 1.5 cm between resting shapes.
+    EXPECT_NEAR(y("Crate"), 0.5f, 0.02f);
+    // Resting, before and after Box2D lets the body sleep (0.5 s).
+    for (int n = 0; n < 90; ++n) {
+        frames(1);
+        ASSERT_EQ(body("Crate")->velocity().y, 0.0f) << "frame " << n;
+    }
+    // Pushed along the ground it never sleeps, and still reads 0.
+    for (int n = 0; n < 60; ++n) {
+        body("Crate")->setVelocity({3, body("Crate")->velocity().y});
+        frames(1);
+        ASSERT_EQ(body("Crate")->velocity().y, 0.0f) << "sliding frame " << n;
+    }
+    EXPECT_GT(obj("Crate")->position().x, 2.5f);
+}
+
+TEST_F(PhysicsMotion, WithoutTheRestingRuleTheSolverLeavesATinyVerticalSpeed) {
+    PhysicsSettings raw;
+    raw.restingSpeed = 0;
+    raw.allowSleep = false;
+    attach(raw);
+    start(kGroundAndCrate);
+    frames(60);
+    float largest = 0;
+    for (int n = 0; n < 60; ++n) {
+        body("Crate")->setVelocity({3, body("Crate")->velocity().y});
+        frames(1);
+        largest = std::max(largest, std::fabs(body("Crate")->velocity().y));
+    }
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_LT(largest, 1e-5f);
+}
+
+TEST_F(PhysicsMotion, FreeFallIsNeverSnappedToZero) {
+    start(R"({"objects": [{"name": "Crate", "pos": [0, 5, 0],
+      "components": [{"class": "Body"}, {"class": "BoxCollider"}]}]})");
+    // Thrown up at a speed that never lands exactly on 0 at the apex.
+    body("Crate")->setVelocity({0, 10.0001f});
+    for (int n = 0; n < 60; ++n) {
+        frames(1);
+        ASSERT_NE(body("Crate")->velocity().y, 0.0f) << "frame " << n;
+    }
+}
+
+TEST_F(PhysicsMotion, MovingAnObjectByCodeMovesItsBody) {
+    start(kGroundAndCrate);
+    ASSERT_GT(framesUntilResting("Crate"), 0);
+    frames(60);
+    // Asleep by now: a code move must still wake it.
+    ASSERT_FALSE(static_cast<b2Body*>(body("Crate")->backend)->IsAwake());
+    obj("Crate")->setPosition({6, 3, 0});
+    frames(1);
+    EXPECT_FLOAT_EQ(obj("Crate")->position().x, 6);
+    EXPECT_LT(y("Crate"), 3.0f);
+    EXPECT_GT(y("Crate"), 2.9f);
+    ASSERT_GT(framesUntilResting("Crate"), 0);
+    EXPECT_NEAR(y("Crate"), 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(obj("Crate")->position().x, 6);
+}
+
+TEST_F(PhysicsMotion, ASleepingCrateFallsWhenItsSupportGoesAway) {
+    struct Case {
+        const char* what;
+        void (*change)(SceneObject& ground);
+    };
+    const Case cases[] = {
+        {"hidden", [](SceneObject& g) { g.hide(); }},
+        {"moved away",
+         [](SceneObject& g) {
+             g.setPosition({100, -0.5f, 0});
+         }},
+        {"made a trigger", [](SceneObject& g) { g.get<BoxCollider>()->setTrigger(true); }},
+    };
+    for (const Case& c : cases) {
+        start(kGroundAndCrate);
+        frames(120);
+        ASSERT_FALSE(static_cast<b2Body*>(body("Crate")->backend)->IsAwake()) << c.what;
+        c.change(*obj("Ground"));
+        frames(30);
+        EXPECT_LT(y("Crate"), -1.0f) << c.what;
+    }
+}
+
+TEST_F(PhysicsMotion, VelocityWrittenByCodeDrivesTheBody) {
+    start(R"({"objects": [{"name": "Mover", "pos": [0, 0, 0],
+      "components": [{"class": "Body", "type": "kinematic"}, {"class": "BoxCollider"}]}]})");
+    body("Mover")->setVelocity({6, 0});
+    frames(30);
+    EXPECT_NEAR(obj("Mover")->position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(body("Mover")->velocity().x, 6.0f);
+    EXPECT_FALSE(body("Mover")->velocityWritten());
+}
+
+TEST_F(PhysicsMotion, RotationIsWrittenBackUnlessFixed) {
+    // A crate landing on a corner tips over; a fixed one never turns.
+    const char* scene = R"({"objects": [
+      {"name": "Ground", "pos": [0, -0.5, 0], "components": [{"class": "BoxCollider", "size": [40, 1, 0]}]},
+      {"name": "Free", "pos": [0, 3, 0], "rot": [0, 0, 30],
+       "components": [{"class": "Body"}, {"class": "BoxCollider"}]},
+      {"name": "Fixed", "pos": [5, 3, 0], "rot": [0, 0, 30],
+       "components": [{"class": "Body", "fixedRotation": true}, {"class": "BoxCollider"}]}]})";
+    start(scene);
+    frames(180);
+    float turned = obj("Free")->localRotation().z;
+    EXPECT_GT(std::fabs(turned - 30.0f), 20.0f);
+    EXPECT_EQ(obj("Fixed")->localRotation().z, 30.0f);
+}
+
+TEST_F(PhysicsMotion, TimeScaleSetsHowManyFixedStepsRun) {
+    struct Case {
+        float timeScale;
+        int frames;
+        uint64_t steps;
+    };
+    for (Case c : {Case{1, 3, 3}, Case{0.5f, 4, 2}, Case{2, 3, 6}, Case{0, 5, 0}}) {
+        start(kGroundAndCrate);
+        engine->setTimeScale(c.timeScale);
+        frames(c.frames);
+        EXPECT_EQ(physics->stepCount(), c.steps) << "time scale " << c.timeScale;
+    }
+}
+
+TEST_F(PhysicsMotion, ALongFrameRunsAtMostTheMaximumAndCarriesTheRest) {
+    start(kGroundAndCrate);
+    engine->frame(0.1);  // six steps of time
+    EXPECT_EQ(physics->stepCount(), 5u);
+    engine->frame(1.0 / 60.0);
+    EXPECT_EQ(physics->stepCount(), 7u);
+    engine->frame(1.0 / 60.0);
+    EXPECT_EQ(physics->stepCount(), 8u);
+}
+
+// Where every body is after a run: positions and turns, bit for bit.
+std::vector<float> snapshot(Scene& scene) {
+    std::vector<float> out;
+    for (SceneObject* o : scene.objects())
+        if (o->get<Body>()) {
+            Vec3 p = o->position();
+            out.insert(out.end(), {p.x, p.y, o->localRotation().z, o->get<Body>()->velocity().x,
+                                   o->get<Body>()->velocity().y});
+        }
+    return out;
+}
+
+std::string tumblingPile() {
+    std::string s = R"({"objects": [{"name": "Ground", "pos": [0, -0.5, 0],
+      "components": [{"class": "BoxCollider", "size": [40, 1, 0]}]})";
+    for (int i = 0; i < 24; ++i) {
+        std::string shape =
+            i % 3 == 0 ? R"({"class": "CircleCollider", "radius": 0.4})"
+            : i % 3 == 1
+                ? R"({"class": "BoxCollider", "size": [0.8, 0.6, 0]})"
+                : R"({"class": "PolygonCollider", "points": [-0.4, -0.3, 0.4, -0.3, 0, 0.5]})";
+        s += R"(, {"name": "B)" + std::to_string(i) + R"(", "pos": [)" +
+             std::to_string((i % 6) * 0.7 - 2) + ", " + std::to_string(1 + i * 0.9) +
+             R"(, 0], "rot": [0, 0, )" + std::to_string(i * 13) +
+             R"(], "components": [{"class": "Body"}, )" + shape + "]}";
+    }
+    return s + "]}";
+}
+
+TEST_F(PhysicsMotion, PausingChangesNothingAndTwoRunsAreBitIdentical) {
+    start(tumblingPile());
+    frames(240);
+    std::vector<float> straight = snapshot(*engine->scene());
+
+    // Same scene again, with a pause in the middle.
+    start(tumblingPile());
+    frames(100);
+    std::vector<float> atPause = snapshot(*engine->scene());
+    engine->setTimeScale(0);
+    frames(30);
+    EXPECT_EQ(snapshot(*engine->scene()), atPause);
+    engine->setTimeScale(1);
+    frames(140);
+    std::vector<float> paused = snapshot(*engine->scene());
+
+    ASSERT_EQ(straight.size(), paused.size());
+    EXPECT_EQ(std::memcmp(straight.data(), paused.data(), straight.size() * sizeof(float)), 0);
+    EXPECT_NE(straight, atPause);
+}
+
+}  // namespace
+}  // namespace fh::test

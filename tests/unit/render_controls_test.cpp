@@ -1,0 +1,151 @@
+// Screen controls: a held button shows its pressed picture, an Image
+// without a picture is a rounded box of its colour, a slider's fill is
+// clamped, a video player takes its frames from the atlases, and text
+// pictures are dropped once unused.
+#include <gtest/gtest.h>
+
+#include "platform/core/scene.h"
+#include "platform/sdl/render/renderer.h"
+#include "platform/ui/widgets.h"
+#include "platform/video/video_player.h"
+#include "render_fixture.h"
+
+namespace fh {
+namespace {
+
+using test::solidPicture;
+
+constexpr SDL_Color kBack{24, 28, 48, 255};  // no camera: the settings' clear colour
+
+class RenderControls : public ::testing::Test {
+protected:
+    test::StoreTempDir dir;
+    test::RenderScenes scenes;
+    test::Offscreen screen{1920, 1080};  // the reference size: 1 pixel a reference pixel
+    std::vector<std::string> reports;
+    std::unique_ptr<Renderer> renderer;
+
+    void SetUp() override {
+        test::makeGeneratedDir(dir.path(), {{"up", solidPicture(10, 10, {200, 0, 0, 255})},
+                                            {"down", solidPicture(10, 10, {0, 0, 200, 255})},
+                                            {"intro/0", solidPicture(10, 10, {0, 200, 0, 255})},
+                                            {"intro/1", solidPicture(10, 10, {0, 100, 0, 255})},
+                                            {"intro/2", solidPicture(10, 10, {0, 50, 0, 255})}});
+        RenderSettings s;
+        s.generatedDir = dir.path().string();
+        s.report = [this](const std::string& m) { reports.push_back(m); };
+        renderer = std::make_unique<Renderer>(screen.renderer(), s);
+    }
+    // Controls on a screen canvas, each 200x100 reference pixels.
+    std::unique_ptr<Scene> hud(const std::string& controls) {
+        return scenes.fromText(R"({"objects": [{"name": "Hud", "components": [{"class": "Canvas"}],
+            "children": [)" + controls + "]}]}");
+    }
+    SDL_Color at(int x, int y) const { return screen.pixel(x, y); }
+};
+
+// A control centred at (x, y) reference pixels from the screen's centre.
+std::string control(const std::string& name, int x, int y, const std::string& components) {
+    return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(x) + ", " +
+           std::to_string(y) + R"(], "components": [{"class": "UiRect", "size": [200, 100]}, )" +
+           components + "]}";
+}
+
+TEST_F(RenderControls, HeldButtonShowsItsPressedPicture) {
+    auto scene = hud(control("Jump", 0, 0,
+                             R"({"class": "Image", "sprite": "up"},
+                                {"class": "Button", "pressedSprite": "down"})"));
+    ASSERT_TRUE(scene);
+    renderer->draw(*scene, 1920, 1080);
+    EXPECT_TRUE(test::near(at(960, 540), {200, 0, 0, 255}));
+    scene->findObject("Jump")->get<Button>()->held = true;
+    renderer->draw(*scene, 1920, 1080);
+    EXPECT_TRUE(test::near(at(960, 540), {0, 0, 200, 255}));
+}
+
+TEST_F(RenderControls, ImageWithoutPictureIsARoundedBoxOfItsColour) {
+    auto scene = hud(control("Plain", 0, 0, R"({"class": "Image", "color": [1, 0.5, 0]})") + "," +
+                     control("Lost", 0, 300, R"({"class": "Image", "sprite": "gone", "color": [0, 1, 0]})"));
+    ASSERT_TRUE(scene);
+    renderer->draw(*scene, 1920, 1080);
+    // The box spans x 860..1060, y 490..590.
+    EXPECT_TRUE(test::near(at(960, 540), {255, 128, 0, 255}));
+    EXPECT_TRUE(test::near(at(862, 540), {255, 128, 0, 255})) << "its straight left edge";
+    EXPECT_TRUE(test::near(at(861, 491), kBack)) << "its rounded corner";
+    EXPECT_TRUE(test::near(at(960, 240), {0, 255, 0, 255}));
+    EXPECT_EQ(reports, std::vector<std::string>{"missing atlas region \"gone\""});
+}
+
+TEST_F(RenderControls, SliderFillIsClampedToItsBar) {
+    auto scene = hud(control("Over", 0, 200, R"({"class": "Slider", "value": 150},
+                                                 {"class": "Image", "color": [1, 1, 0]})") +
+                     "," +
+                     control("Half", 0, 0, R"({"class": "Slider", "minValue": 10, "maxValue": 20, "value": 15},
+                                                 {"class": "Image", "color": [1, 1, 0]})") +
+                     "," +
+                     control("Under", 0, -200, R"({"class": "Slider", "value": -5},
+                                                   {"class": "Image", "color": [1, 1, 0]})"));
+    ASSERT_TRUE(scene);
+    renderer->draw(*scene, 1920, 1080);
+    SDL_Color yellow{255, 255, 0, 255}, track{13, 15, 26, 255};
+    // Bars span x 860..1060; the fill is inset by 15 pixels.
+    EXPECT_TRUE(test::near(at(1030, 340), yellow, 3)) << test::rgb(at(1030, 340));
+    EXPECT_TRUE(test::near(at(940, 540), yellow, 3));
+    EXPECT_TRUE(test::near(at(980, 540), track, 3)) << test::rgb(at(980, 540));
+    EXPECT_TRUE(test::near(at(890, 740), track, 3)) << test::rgb(at(890, 740));
+}
+
+TEST_F(RenderControls, VideoPlayerCountsItsFramesAndShowsTheCurrentOne) {
+    auto scene = hud(control("Intro", 0, 0, R"({"class": "VideoPlayer", "clip": "intro"})") + "," +
+                     control("None", 0, 300, R"({"class": "VideoPlayer", "clip": "outro"})"));
+    ASSERT_TRUE(scene);
+    renderer->draw(*scene, 1920, 1080);
+    EXPECT_EQ(scene->findObject("Intro")->get<VideoPlayer>()->frameCount, 3);
+    EXPECT_TRUE(test::near(at(960, 540), {0, 200, 0, 255}));
+    EXPECT_EQ(scene->findObject("None")->get<VideoPlayer>()->frameCount, 0);
+    EXPECT_TRUE(test::near(at(960, 240), {255, 0, 255, 255}));
+    EXPECT_EQ(reports, std::vector<std::string>{"missing atlas region \"outro/0\""});
+}
+
+TEST_F(RenderControls, LabelAlignsInItsRectangle) {
+    struct Case {
+        const char* align;
+        int inkFrom, inkTo;  // where the text's ink may be, in x
+    };
+    for (Case c : {Case{"left", 860, 960}, Case{"center", 900, 1020}, Case{"right", 960, 1060}}) {
+        SCOPED_TRACE(c.align);
+        auto scene = hud(control("Text", 0, 0,
+                                 std::string(R"({"class": "Label", "text": "Go", "size": 40, "align": ")") +
+                                     c.align + R"("})"));
+        ASSERT_TRUE(scene);
+        renderer->draw(*scene, 1920, 1080);
+        int minX = 1920, maxX = 0;
+        for (int y = 490; y < 590; ++y)
+            for (int x = 800; x < 1120; ++x)
+                if (at(x, y).r > 128) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+        EXPECT_GE(minX, c.inkFrom);
+        EXPECT_LE(maxX, c.inkTo);
+        EXPECT_GT(maxX - minX, 20);
+    }
+}
+
+TEST(RenderTextCache, UnusedTextIsDropped) {
+    test::Offscreen screen(64, 64);
+    ReportOnce report(nullptr);
+    TextCache cache(screen.renderer(), FH_FONT_FILE, report);
+    ASSERT_TRUE(cache.get("Coins 1", 20, {255, 255, 255, 255}, 0));
+    ASSERT_TRUE(cache.get("Coins 2", 20, {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(cache.get("Coins 2", 20, {255, 255, 255, 255}, 2.5));  // still wanted
+    EXPECT_EQ(cache.size(), 2u);
+    cache.evict(4, 3);
+    EXPECT_EQ(cache.size(), 1u);  // "Coins 1" was last used 4 seconds ago
+    EXPECT_TRUE(cache.get("Coins 1", 20, {255, 255, 255, 255}, 4));
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_FALSE(cache.get("", 20, {255, 255, 255, 255}, 4));
+}
+
+}  // namespace
+}  // namespace fh
