@@ -11,9 +11,9 @@ namespace {
 constexpr double kLeftBound = -0.003590807;
 constexpr float kRightBound72 = 72.0f;
 constexpr double kRightBound42 = 42.12275;
-constexpr double kZone1End = 16.02;    // zone 1: x <= 16.02, zone 2 from 16.02
-constexpr float kZone2End = 36.0f;     // zone 2 up to 36
-constexpr double kZone3Start = 36.2;   // zone 3 from 36.2; in between the camera waits
+constexpr double kZone1End = 16.02;   // zone 1: x <= 16.02, zone 2 from 16.02
+constexpr float kZone2End = 36.0f;    // zone 2 up to 36
+constexpr double kZone3Start = 36.2;  // zone 3 from 36.2; in between the camera waits
 constexpr float kZone1Height = 0.0f;
 constexpr float kZone3Height = 6.0f;
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "game/hero/pickups.h"
-#include "game/progress/hero_kind.h"
 #include "game/hero/player_move.h"
 #include "game/progress/bank_mny.h"
+#include "game/progress/hero_kind.h"
 #include "game/progress/mobile_new.h"
 #include "game/progress/njm.h"
 #include "platform/core/engine.h"

@@ -28,11 +28,11 @@ public:
     // Game-over panel: bound to a control or the death animation.
     void Gem();
 
-    float H = 100;  // health points; not clamped
+    float H = 100;      // health points; not clamped
     bool Menu = false;  // the level-8 hint was closed in this run
     ObjRef Pn, Mn, text;
-    float Mot2 = 0;  // deaths over all sessions, mirrored in "Mot2"
-    bool isDead = false;
+    float Mot2 = 0;       // deaths over all sessions, mirrored in "Mot2"
+    bool isDead = false;  // the death sequence has run
 
 protected:
     template <class T>
@@ -70,15 +70,13 @@ void HeroHealth::bindFor(ClassBinder<T>& b, HeroKind kind) {
             case kH:
                 return b.template field<float>("H", &HeroHealth::H);
             case kHealth:
-                return b.template field<Ref<Label>>("Health", &HeroHealth::Health,
-                                                    Access::Private);
+                return b.template field<Ref<Label>>("Health", &HeroHealth::Health, Access::Private);
             case kText:
                 return b.template field<ObjRef>("text", &HeroHealth::text);
             case kHh:
                 return b.template field<Ref<Slider>>("hh", &HeroHealth::hh, Access::Private);
             case kAnim:
-                return b.template field<Ref<Animator>>("anim", &HeroHealth::anim,
-                                                       Access::Private);
+                return b.template field<Ref<Animator>>("anim", &HeroHealth::anim, Access::Private);
             case kIsDead:
                 return b.template field<bool>("isDead", &HeroHealth::isDead,
                                               deadIsPublic ? Access::Public : Access::Private);

@@ -53,9 +53,9 @@ private:
     Ref<Body> rb;
     Ref<Animator> anim;
     Ref<SpriteRenderer> sr;
-    bool MinJump = false;  // jump latch, released when standing still vertically
+    bool MinJump = false;              // jump latch, released when standing still vertically
     bool Lift = false, Right = false;  // touch buttons held
-    float damage = 100;    // health taken by a collision with a trap object
+    float damage = 100;                // health taken by a collision with a trap object
     ObjRef RightSord, LeftSord;
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/progress/hero_kind.h"
+#include "game/progress/mark_keys.h"
 #include "game/progress/mobile_new.h"
-#include "game/progress/store_keys.h"
 #include "platform/core/engine.h"
 
 namespace fh {
@@ -36,16 +36,6 @@ bool contains(const A& table, int n) {
     return std::find(table.begin(), table.end(), n) != table.end();
 }
 
-struct Keys {
-    std::vector<StoreKey> b = keyFamily("B{}b", kClearableLevels);
-    std::vector<StoreKey> t = keyFamily("B{}t", kClearableLevels);
-    std::vector<StoreKey> v = keyFamily("B{}v", kClearableLevels);
-};
-const Keys& keys() {
-    static const Keys k;
-    return k;
-}
-
 }  // namespace
 
 bool MobileNew::unlocked(int n) const {
@@ -71,7 +61,7 @@ void MobileNew::levelCleared(int n) {
     Bb[n] = 2;
     Bv[n] = 0;
     // The record rereads these marks every tick, so they are stored now.
-    const Keys& k = keys();
+    const MarkKeys& k = markKeys();
     store().setInt(k.b[n], 2);
     if (contains(kStoresCurrentAtOnce, n)) store().setInt(k.v[n], 0);
     store().setInt(k.t[n], 2);

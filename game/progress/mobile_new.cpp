@@ -5,6 +5,7 @@
 #include "game/frontend/script_my_vector.h"
 #include "game/progress/hero_kind.h"
 #include "game/progress/level_marks.h"
+#include "game/progress/mark_keys.h"
 #include "game/progress/show_hide.h"
 #include "game/progress/store_keys.h"
 
@@ -21,17 +22,6 @@ constexpr int kFirstLock = 2, kLastFollowedLock = kClearableLevels;
 // The progress reset clears the numbered levels; 25 and 26 keep their marks.
 constexpr int kLastResetLevel = 24;
 
-struct Keys {
-    std::vector<StoreKey> b = keyFamily("B{}b", kLevelCount);
-    std::vector<StoreKey> t = keyFamily("B{}t", kLevelCount);
-    std::vector<StoreKey> v = keyFamily("B{}v", kLevelCount);
-    std::vector<StoreKey> nwdi = keyFamily("Nwdi{}", 3);
-};
-const Keys& keys() {
-    static const Keys k;
-    return k;
-}
-
 // The one-time notices, first match wins: a higher cleared level masks
 // the lower notices.
 struct Notice {
@@ -46,6 +36,12 @@ constexpr std::array<Notice, 3> kNotices = {{
 }};
 
 }  // namespace
+
+const MarkKeys& markKeys() {
+    static const MarkKeys keys{keyFamily("B{}b", kLevelCount), keyFamily("B{}t", kLevelCount),
+                               keyFamily("B{}v", kLevelCount), keyFamily("Nwdi{}", 3)};
+    return keys;
+}
 
 void MobileNew::bind(ClassBinder<MobileNew>& b) {
     b.field("Nsehi", &MobileNew::Nsehi);
@@ -79,7 +75,7 @@ bool MobileNew::noneCurrent(std::span<const int> levels) const {
 }
 
 void MobileNew::start() {
-    const Keys& k = keys();
+    const MarkKeys& k = markKeys();
     Store& s = store();
     for (int n = 1; n <= kLevelCount; ++n) Bb[n] = s.getInt(k.b[n]);
     Nwdi1 = s.getInt(k.nwdi[1]);
@@ -91,7 +87,7 @@ void MobileNew::start() {
 }
 
 void MobileNew::tick() {
-    const Keys& k = keys();
+    const MarkKeys& k = markKeys();
     Store& s = store();
     // Cleared and done marks: the store is the truth.
     for (int n = 1; n <= kLevelCount; ++n) Bb[n] = s.getInt(k.b[n]);
@@ -180,7 +176,7 @@ bool MobileNew::showNotices() {
 }
 
 void MobileNew::clearCurrent() {
-    const Keys& k = keys();
+    const MarkKeys& k = markKeys();
     for (int n = 1; n <= kLevelCount; ++n) {
         Bv[n] = 0;
         store().setInt(k.v[n], 0);
@@ -189,7 +185,7 @@ void MobileNew::clearCurrent() {
 
 void MobileNew::Dilet() {
     // Levels 25 and 26, the current marks and the notice flags are kept.
-    const Keys& k = keys();
+    const MarkKeys& k = markKeys();
     for (int n = 1; n <= kLastResetLevel; ++n) {
         Bb[n] = 0;
         Bt[n] = 0;

@@ -16,7 +16,8 @@ namespace {
 constexpr auto kShopMarks = marksThrough<kClearableLevels, 25, 26>();
 }  // namespace
 
-// One buyable hero. Mharb is always owned and has no offer.
+// One buyable hero. Mharb is always owned and has no offer: only the
+// three others are ever looked up.
 struct Pay::Offer {
     HeroKind hero;
     float Pay::*owned;

@@ -149,10 +149,11 @@ TEST(PlaceholderShapes, BadLinesNameFileAndLine) {
 TEST(PlaceholderShapes, FillOutlineAndClearCorners) {
     std::vector<ShapeSpec> specs;
     std::string error;
-    ASSERT_TRUE(parseShapes("box 20 20 rect #ff0000 #0000ff\n"
-                            "ball 20 20 circle #00ff0080\n"
-                            "spike 20 20 triangle #ffffff\n",
-                            "shapes.txt", specs, error))
+    ASSERT_TRUE(
+        parseShapes("box 20 20 rect #ff0000 #0000ff\n"
+                    "ball 20 20 circle #00ff0080\n"
+                    "spike 20 20 triangle #ffffff\n",
+                    "shapes.txt", specs, error))
         << error;
     Image box = drawShape(specs[0]), ball = drawShape(specs[1]), spike = drawShape(specs[2]);
     EXPECT_EQ(box.at(10, 10), (Rgba{255, 0, 0, 255}));

@@ -4,15 +4,17 @@
 
 #include <cmath>
 
+#include "engine_fixture.h"
 #include "game/hero/camera_rules.h"
 #include "game/progress/mobile_new.h"
+#include "game/register.h"
 
 namespace fh {
 namespace {
 
 using R = CameraRule;
 
-TEST(HeroCamera, RulePerLevelAndHero) {
+TEST(heroCamera, RulePerLevelAndHero) {
     // The resulting rule for levels 1..26 and for no level, per hero
     // (Mharb, Nija, NijaPlse, Bnt).
     struct Row {
@@ -52,7 +54,7 @@ float above(float x) {
     return std::nextafter(x, 1e9f);
 }
 
-TEST(HeroCamera, ClampBoundsAtTheirPrecision) {
+TEST(heroCamera, ClampBoundsAtTheirPrecision) {
     const float left = static_cast<float>(-0.003590807);  // written as the nearest float
     const float right42 = static_cast<float>(42.12275);   // 42.122749..., below 42.12275
     const Vec3 cam{5, 2, -10};
@@ -89,7 +91,7 @@ TEST(HeroCamera, ClampBoundsAtTheirPrecision) {
     }
 }
 
-TEST(HeroCamera, ThreeZonesAtTheirPrecision) {
+TEST(heroCamera, ThreeZonesAtTheirPrecision) {
     const Vec3 cam{5, 2, -10};
     const float z1 = static_cast<float>(16.02);  // above the double 16.02
     const float z3 = static_cast<float>(36.2);   // above the double 36.2
@@ -99,11 +101,11 @@ TEST(HeroCamera, ThreeZonesAtTheirPrecision) {
         float camY;  // with the hero at height 3
     };
     const Case cases[] = {
-        {10, true, 0},           {below(z1), true, 0},  // zone 1
-        {z1, true, 3},           {20, true, 3},          // zone 2, from the float of 16.02
-        {36, true, 3},                                   // 36 is a float bound
-        {above(36), false, 2},   {below(z3), false, 2},  // between: the camera waits
-        {z3, true, 6},           {40, true, 6},          // zone 3
+        {10, true, 0},         {below(z1), true, 0},   // zone 1
+        {z1, true, 3},         {20, true, 3},          // zone 2, from the float of 16.02
+        {36, true, 3},                                 // 36 is a float bound
+        {above(36), false, 2}, {below(z3), false, 2},  // between: the camera waits
+        {z3, true, 6},         {40, true, 6},          // zone 3
     };
     for (const Case& c : cases) {
         Vec3 p = placeCamera(R::ThreeZones, {c.heroX, 3, 1}, cam);
@@ -111,6 +113,23 @@ TEST(HeroCamera, ThreeZonesAtTheirPrecision) {
         EXPECT_EQ(p.y, c.camY) << c.heroX;
         EXPECT_EQ(p.z, cam.z) << c.heroX;
     }
+}
+
+class heroCanvas : public test::EngineTest {
+protected:
+    heroCanvas() { registerGame(registry); }
+};
+
+TEST_F(heroCanvas, TurnsToFaceTheWayTheCameraFaces) {
+    addScene("S", R"({"objects": [
+      {"name": "Cam", "rot": [0, 0, 30], "components": [{"class": "Camera"}]},
+      {"name": "Holder", "rot": [0, 0, 10], "children": [
+        {"name": "Canvas", "components": [{"class": "CanvseCamra"}]}]}]})");
+    load("S");
+    frames(1);
+    SceneObject* canvas = engine->scene()->findObject("Canvas");
+    EXPECT_NEAR(canvas->worldRotationZ(), 30, 1e-3);
+    EXPECT_NEAR(canvas->localRotation().z, 20, 1e-3);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace fh::test {
 namespace {
 
-class HeroMove : public EngineTest {
+class heroMove : public EngineTest {
 protected:
-    HeroMove() {
+    heroMove() {
         registerGame(registry);
         addScene("S", R"({"objects": [
           {"name": "Hero", "tag": "Not", "components": [
@@ -27,10 +27,10 @@ protected:
     void key(Key k, bool down) { engine->input().setKey(k, down); }
 };
 
-TEST_F(HeroMove, HorizontalSpeedByKeyboardAndTouch) {
+TEST_F(heroMove, HorizontalSpeedByKeyboardAndTouch) {
     struct Case {
         const char* what;
-        bool left, right;           // keys
+        bool left, right;            // keys
         bool touchLeft, touchRight;  // touch buttons held
         float vx;
     };
@@ -53,7 +53,7 @@ TEST_F(HeroMove, HorizontalSpeedByKeyboardAndTouch) {
     }
 }
 
-TEST_F(HeroMove, JumpZeroesTheRunUntilADriveRestoresIt) {
+TEST_F(heroMove, JumpZeroesTheRunUntilADriveRestoresIt) {
     key(Key::Right, true);
     frames(1);
     key(Key::Space, true);
@@ -76,7 +76,7 @@ TEST_F(HeroMove, JumpZeroesTheRunUntilADriveRestoresIt) {
     EXPECT_EQ(body().velocity().y, 12);
 }
 
-TEST_F(HeroMove, LatchReleasesOnlyAtZeroVerticalSpeed) {
+TEST_F(heroMove, LatchReleasesOnlyAtZeroVerticalSpeed) {
     key(Key::Space, true);
     frames(1);
     body().setVelocity({0, -0.5f});  // falling: still latched, no new jump
@@ -97,7 +97,7 @@ TEST_F(HeroMove, LatchReleasesOnlyAtZeroVerticalSpeed) {
     EXPECT_FALSE(latch->ref<bool>(move()));
 }
 
-TEST_F(HeroMove, StopppBoundIsTheDoubleValueAndWritesTheNearestFloat) {
+TEST_F(heroMove, StopppBoundIsTheDoubleValueAndWritesTheNearestFloat) {
     const float limit = static_cast<float>(46.499);
     struct Case {
         float x;

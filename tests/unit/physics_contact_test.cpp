@@ -75,6 +75,17 @@ TEST_F(PhysicsContacts, HiddenObjectsTakePartInNoContacts) {
               (std::vector<std::string>{"trigger Crate", "trigger Crate"}));
 }
 
+TEST_F(PhysicsContacts, SwitchedOffCollidersTouchNothing) {
+    start(kCoinInTheWay);
+    obj("Coin")->get<CircleCollider>()->setEnabled(false);
+    frames(120);
+    EXPECT_TRUE(recorder("Coin")->entries.empty());
+    obj("Coin")->get<CircleCollider>()->setEnabled(true);
+    obj("Coin")->setPosition({0, 0.5f, 0});
+    frames(2);
+    EXPECT_EQ(kinds(*recorder("Coin")), (std::vector<std::string>{"trigger Crate"}));
+}
+
 TEST_F(PhysicsContacts, UnsimulatedBodiesStayPutAndTouchNothingUntilSwitchedBack) {
     start(kCoinInTheWay);
     body("Crate")->setSimulated(false);
@@ -121,8 +132,9 @@ TEST_F(PhysicsContacts, ChildCollidersRideTheParentBodyAndNeverTouchIt) {
       {"name": "Hero", "tag": "Player", "pos": [0, 3, 0],
        "components": [{"class": "Body", "fixedRotation": true},
                       {"class": "BoxCollider", "size": [1, 1, 0]}, {"class": "Recorder"}],
-       "children": [{"name": "Sword", "tag": "Sword", "shown": false, "pos": [1, 0, 0],
-         "components": [{"class": "BoxCollider", "size": [1.2, 0.6, 0], "isTrigger": true},
+       "children": [{"name": "Sword", "tag": "Sword", "shown": false, "pos": [0.5, 0, 0],
+         "components": [{"class": "BoxCollider", "size": [1.2, 0.6, 0], "offset": [0.5, 0, 0],
+                         "isTrigger": true},
                         {"class": "Recorder"}]}]}]})");
     EXPECT_EQ(physics->fixtureCount(*obj("Hero")), 1);
     EXPECT_EQ(physics->fixtureCount(*obj("Sword")), 1);
@@ -138,7 +150,7 @@ TEST_F(PhysicsContacts, ChildCollidersRideTheParentBodyAndNeverTouchIt) {
     EXPECT_EQ(kinds(*recorder("Enemy")), (std::vector<std::string>{"trigger Sword"}));
     // The hero's own collider and its sword overlap, yet share one body.
     EXPECT_EQ(kinds(*recorder("Hero")), (std::vector<std::string>{"collide Ground"}));
-    // Turned to face left, the sword swings to the other side.
+    // Turned to face left, the sword (and its offset) swing to the other side.
     obj("Sword")->hide();
     frames(1);
     obj("Hero")->setLocalScale({-1, 1, 1});

@@ -39,7 +39,8 @@ protected:
     // Controls on a screen canvas, each 200x100 reference pixels.
     std::unique_ptr<Scene> hud(const std::string& controls) {
         return scenes.fromText(R"({"objects": [{"name": "Hud", "components": [{"class": "Canvas"}],
-            "children": [)" + controls + "]}]}");
+            "children": [)" + controls +
+                               "]}]}");
     }
     SDL_Color at(int x, int y) const { return screen.pixel(x, y); }
 };
@@ -64,8 +65,9 @@ TEST_F(RenderControls, HeldButtonShowsItsPressedPicture) {
 }
 
 TEST_F(RenderControls, ImageWithoutPictureIsARoundedBoxOfItsColour) {
-    auto scene = hud(control("Plain", 0, 0, R"({"class": "Image", "color": [1, 0.5, 0]})") + "," +
-                     control("Lost", 0, 300, R"({"class": "Image", "sprite": "gone", "color": [0, 1, 0]})"));
+    auto scene =
+        hud(control("Plain", 0, 0, R"({"class": "Image", "color": [1, 0.5, 0]})") + "," +
+            control("Lost", 0, 300, R"({"class": "Image", "sprite": "gone", "color": [0, 1, 0]})"));
     ASSERT_TRUE(scene);
     renderer->draw(*scene, 1920, 1080);
     // The box spans x 860..1060, y 490..590.
@@ -77,13 +79,13 @@ TEST_F(RenderControls, ImageWithoutPictureIsARoundedBoxOfItsColour) {
 }
 
 TEST_F(RenderControls, SliderFillIsClampedToItsBar) {
-    auto scene = hud(control("Over", 0, 200, R"({"class": "Slider", "value": 150},
+    auto scene = hud(
+        control("Over", 0, 200, R"({"class": "Slider", "value": 150},
                                                  {"class": "Image", "color": [1, 1, 0]})") +
-                     "," +
-                     control("Half", 0, 0, R"({"class": "Slider", "minValue": 10, "maxValue": 20, "value": 15},
+        "," +
+        control("Half", 0, 0, R"({"class": "Slider", "minValue": 10, "maxValue": 20, "value": 15},
                                                  {"class": "Image", "color": [1, 1, 0]})") +
-                     "," +
-                     control("Under", 0, -200, R"({"class": "Slider", "value": -5},
+        "," + control("Under", 0, -200, R"({"class": "Slider", "value": -5},
                                                    {"class": "Image", "color": [1, 1, 0]})"));
     ASSERT_TRUE(scene);
     renderer->draw(*scene, 1920, 1080);
@@ -114,9 +116,10 @@ TEST_F(RenderControls, LabelAlignsInItsRectangle) {
     };
     for (Case c : {Case{"left", 860, 960}, Case{"center", 900, 1020}, Case{"right", 960, 1060}}) {
         SCOPED_TRACE(c.align);
-        auto scene = hud(control("Text", 0, 0,
-                                 std::string(R"({"class": "Label", "text": "Go", "size": 40, "align": ")") +
-                                     c.align + R"("})"));
+        auto scene =
+            hud(control("Text", 0, 0,
+                        std::string(R"({"class": "Label", "text": "Go", "size": 40, "align": ")") +
+                            c.align + R"("})"));
         ASSERT_TRUE(scene);
         renderer->draw(*scene, 1920, 1080);
         int minX = 1920, maxX = 0;

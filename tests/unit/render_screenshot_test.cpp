@@ -30,12 +30,13 @@ protected:
         Image enemy = solidPicture(80, 140, {0, 200, 0, 255});
         for (int y = 0; y < 140; ++y)
             for (int x = 40; x < 80; ++x) enemy.at(x, y) = {0, 0, 230, 255};
-        test::makeGeneratedDir(dir.path(), {{"hero", solidPicture(80, 160, {220, 0, 0, 255})},
-                                            {"enemy", enemy},
-                                            {"coin", solidPicture(50, 50, {250, 200, 0, 255})},
-                                            {"ground/0", solidPicture(100, 100, {0, 150, 0, 255})},
-                                            {"mountain", solidPicture(600, 300, {128, 128, 128, 255})},
-                                            {"button", solidPicture(320, 110, {255, 255, 255, 255})}});
+        test::makeGeneratedDir(dir.path(),
+                               {{"hero", solidPicture(80, 160, {220, 0, 0, 255})},
+                                {"enemy", enemy},
+                                {"coin", solidPicture(50, 50, {250, 200, 0, 255})},
+                                {"ground/0", solidPicture(100, 100, {0, 150, 0, 255})},
+                                {"mountain", solidPicture(600, 300, {128, 128, 128, 255})},
+                                {"button", solidPicture(320, 110, {255, 255, 255, 255})}});
         settings.generatedDir = dir.path().string();
         settings.report = [this](const std::string& m) { reports.push_back(m); };
     }

@@ -58,7 +58,8 @@ TEST_F(RenderSprites, ManySpritesOfOneAtlasAreOneCallAndOffScreenOnesAreSkipped)
     std::string objects;
     for (int i = 0; i < 2000; ++i)
         objects += sprite("S" + std::to_string(i), -8 + (i % 100) * 0.16f, -4 + (i / 100) * 0.4f,
-                          i % 2 ? R"("sprite": "red")" : R"("sprite": "blue")") + ",";
+                          i % 2 ? R"("sprite": "red")" : R"("sprite": "blue")") +
+                   ",";
     for (int i = 0; i < 500; ++i)
         objects += sprite("Far" + std::to_string(i), 100 + i, 0, R"("sprite": "red")") + ",";
     objects.pop_back();
@@ -72,16 +73,15 @@ TEST_F(RenderSprites, ManySpritesOfOneAtlasAreOneCallAndOffScreenOnesAreSkipped)
 }
 
 TEST_F(RenderSprites, SortingOrderThenSceneOrderPivotAndSize) {
-    auto scene = level(
-        sprite("Top", 0, 0, R"("sprite": "red", "sortingOrder": 1)") + "," +
-        sprite("Under", 0, 0, R"("sprite": "blue")") + "," +
-        // Scene order among equals: the later one is on top.
-        sprite("First", -3, 0, R"("sprite": "red")") + "," +
-        sprite("Second", -3, 0, R"("sprite": "blue")") + "," +
-        // 100x200 px at 50 px a unit: 2 x 4 units standing on its position.
-        sprite("Feet", 4, -1, R"("sprite": "feet/tall")") + "," +
-        // One side given: the picture keeps its shape (1 x 1 here, not 3 x 1).
-        sprite("Sized", -6, 2, R"("sprite": "blue", "size": [0, 1])"));
+    auto scene = level(sprite("Top", 0, 0, R"("sprite": "red", "sortingOrder": 1)") + "," +
+                       sprite("Under", 0, 0, R"("sprite": "blue")") + "," +
+                       // Scene order among equals: the later one is on top.
+                       sprite("First", -3, 0, R"("sprite": "red")") + "," +
+                       sprite("Second", -3, 0, R"("sprite": "blue")") + "," +
+                       // 100x200 px at 50 px a unit: 2 x 4 units standing on its position.
+                       sprite("Feet", 4, -1, R"("sprite": "feet/tall")") + "," +
+                       // One side given: the picture keeps its shape (1 x 1 here, not 3 x 1).
+                       sprite("Sized", -6, 2, R"("sprite": "blue", "size": [0, 1])"));
     ASSERT_TRUE(scene);
     renderer->draw(*scene, 1280, 720);
     auto px = [&](float wx, float wy) {

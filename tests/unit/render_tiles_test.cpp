@@ -37,9 +37,10 @@ protected:
     std::unique_ptr<Scene> scene;
 
     void SetUp() override {
-        test::makeGeneratedDir(dir.path(), {{"ground/0", solidPicture(100, 100, {200, 0, 0, 255})},
-                                            {"ground/1", solidPicture(100, 100, {0, 200, 0, 255})},
-                                            {"ground/2", solidPicture(100, 100, {0, 0, 200, 255})}});
+        test::makeGeneratedDir(dir.path(),
+                               {{"ground/0", solidPicture(100, 100, {200, 0, 0, 255})},
+                                {"ground/1", solidPicture(100, 100, {0, 200, 0, 255})},
+                                {"ground/2", solidPicture(100, 100, {0, 0, 200, 255})}});
         RenderSettings s;
         s.generatedDir = dir.path().string();
         s.report = [this](const std::string& m) { reports.push_back(m); };
@@ -69,16 +70,17 @@ TEST_F(RenderTiles, CellsSitInTheMapsFrame) {
         SDL_Color want;
     };
     const Spot spots[] = {
-        {"cell 0,0: tile 0", 280, 180, kTile0},   {"cell 1,0: empty", 640, 180, kSky},
-        {"cell 2,0: tile 1", 1000, 180, kTile1},  {"cell 0,1: tile 2", 280, 540, kTile2},
-        {"cell 1,1: tile 2", 640, 540, kTile2},   {"cell 2,1: missing tile 3", 1000, 540, kMagenta},
+        {"cell 0,0: tile 0", 280, 180, kTile0},  {"cell 1,0: empty", 640, 180, kSky},
+        {"cell 2,0: tile 1", 1000, 180, kTile1}, {"cell 0,1: tile 2", 280, 540, kTile2},
+        {"cell 1,1: tile 2", 640, 540, kTile2},  {"cell 2,1: missing tile 3", 1000, 540, kMagenta},
         {"left of the map", 50, 180, kSky},
     };
     for (const Spot& s : spots)
         EXPECT_TRUE(test::near(screen.pixel(s.x, s.y), s.want))
             << s.what << ": " << test::rgb(screen.pixel(s.x, s.y));
     renderer->draw(*scene, 1280, 720);
-    EXPECT_EQ(reports, std::vector<std::string>{"missing atlas region \"ground/3\" (map test.json)"});
+    EXPECT_EQ(reports,
+              std::vector<std::string>{"missing atlas region \"ground/3\" (map test.json)"});
 }
 
 TEST_F(RenderTiles, SwitchedOffMapIsNotDrawn) {

@@ -30,9 +30,9 @@ TEST(RenderView, CameraShowsItsHeightAndTheScreensWidth) {
         float w = static_cast<float>(s.w), h = static_cast<float>(s.h), aspect = w / h;
         View v({3, 2}, 10, 0, s.w, s.h);
         EXPECT_NEAR(v.worldWidth(), 10 * aspect, 1e-4f);
-        expectAt(v.toScreen({3, 2}), w / 2, h / 2);      // the camera is the centre
-        expectAt(v.toScreen({3, 7}), w / 2, 0);          // height/2 above: the top edge
-        expectAt(v.toScreen({3, -3}), w / 2, h);         // and below: the bottom edge
+        expectAt(v.toScreen({3, 2}), w / 2, h / 2);           // the camera is the centre
+        expectAt(v.toScreen({3, 7}), w / 2, 0);               // height/2 above: the top edge
+        expectAt(v.toScreen({3, -3}), w / 2, h);              // and below: the bottom edge
         expectAt(v.toScreen({3 - 5 * aspect, 2}), 0, h / 2);  // the width follows the aspect
         expectAt(v.toScreen({3 + 5 * aspect, 7}), w, 0);
         WorldBox box = v.visible();

@@ -79,8 +79,8 @@ int render(const std::string& source, const fs::path& outDir, const std::string&
         Trimmed t{renderFrame(model, job.clip, job.frame), canvasOf(model, job.clip).origin};
         if (model.trim) t = trimmed(t.image, t.origin, 1);
         writePng(path.string(), t.image);
-        const std::string local = job.name.substr(model.name.size() + 1 < job.name.size() ? model.name.size() + 1 : 0);
         if (!model.clips.empty()) {
+            const std::string local = job.name.substr(model.name.size() + 1);  // "run/3"
             sprites += std::string(sprites.empty() ? "" : ",") + "\n    \"" + local +
                        "\": " + pivotEntry(t.origin, t.image.width(), t.image.height());
         }

@@ -108,6 +108,8 @@ struct Clip {
     double fps = 12;
     bool loop = false;
     bool still = false;  // one image named "<name>/<clip>" rather than ".../0"
+    bool flat = false;   // frames named "<name>/<frame>": a frame set such as a video
+    double scale = 1;    // on top of the model's: a close-up such as a portrait
     Interp interp = Interp::Smooth;
     std::optional<Canvas> canvas;
     std::optional<std::vector<int>> parts;  // only these parts, before show/hide
@@ -120,6 +122,7 @@ struct Model {
     Canvas canvas;
     double scale = 1;  // art units to pixels, for a figure drawn smaller than written
     bool trim = false;  // frames are cut to their painted pixels (the pivot follows)
+    bool wrap = false;  // shapes wrap round the canvas sideways: a seamless backdrop
     std::map<std::string, std::pair<Color, Where>> colors;
     std::vector<Bone> bones;  // bones[0] is "root"
     std::vector<Part> parts;

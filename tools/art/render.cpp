@@ -122,7 +122,14 @@ Image renderFrame(const Model& model, const Clip* clip, int frame) {
     Image img(canvas.width, canvas.height);
     const FramePose pose = samplePose(model, clip, frame);
     const std::vector<Affine> bones = boneTransforms(model, pose.bones);
-    const Affine toCanvas{model.scale, 0, 0, -model.scale, canvas.origin.x, canvas.origin.y};
+    const double k = model.scale * (clip ? clip->scale : 1);
+    const Affine toCanvas{k, 0, 0, -k, canvas.origin.x, canvas.origin.y};
+    // A wrapping backdrop draws everything once more a canvas width to either side.
+    std::vector<Affine> copies{Affine{}};
+    if (model.wrap) {
+        copies.push_back(Affine::translate(-canvas.width, 0));
+        copies.push_back(Affine::translate(canvas.width, 0));
+    }
 
     std::vector<std::size_t> order(model.parts.size());
     std::iota(order.begin(), order.end(), 0);
@@ -131,9 +138,13 @@ Image renderFrame(const Model& model, const Clip* clip, int frame) {
     for (std::size_t i : order) {
         if (!pose.shown[i]) continue;
         const Part& part = model.parts[i];
-        const Affine partToPixels = toCanvas * bones[part.bone] * part.local;
-        for (const Shape& s : part.shapes) {
-            for (const Affine& place : placements(s)) drawShape(img, model, s, partToPixels * place);
+        for (const Affine& copy : copies) {
+            const Affine partToPixels = copy * toCanvas * bones[part.bone] * part.local;
+            for (const Shape& s : part.shapes) {
+                for (const Affine& place : placements(s)) {
+                    drawShape(img, model, s, partToPixels * place);
+                }
+            }
         }
     }
     std::optional<Color> tint;
@@ -176,8 +187,9 @@ std::vector<FrameJob> frameJobs(const Model& model) {
             jobs.push_back({model.name + "/" + clip.name, &clip, 0});
             continue;
         }
+        const std::string prefix = model.name + "/" + (clip.flat ? "" : clip.name + "/");
         for (int f = 0; f < clip.frames; ++f) {
-            jobs.push_back({model.name + "/" + clip.name + "/" + std::to_string(f), &clip, f});
+            jobs.push_back({prefix + std::to_string(f), &clip, f});
         }
     }
     return jobs;

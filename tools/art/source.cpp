@@ -49,7 +49,7 @@ std::vector<Line> splitLines(std::string_view text) {
 
 const std::set<std::string, std::less<>>& reservedWords() {
     static const std::set<std::string, std::less<>> words = {
-        "name",  "canvas", "scale", "trim", "color",   "style", "include", "bone",   "rest", "part",
+        "name",  "canvas", "scale", "trim", "wrap", "color",   "style", "include", "bone",   "rest", "part",
         "pose",  "clip",   "key",     "z",     "show",    "hide",   "alpha", "tint",
         "circle", "ellipse", "rect",  "poly",  "blob",    "capsule", "ring", "star",
         "line",  "arc",    "root",    "-"};
@@ -151,8 +151,11 @@ private:
         if (w[0] == '#' && !parseHex(w)) fail("bad colour \"" + w + "\" (expected #rgb, #rrggbb or #rrggbbaa)");
         return {w, here()};
     }
+    // Bone names start lines under keys, so they may not be keywords.
     void newName(const std::string& name, const char* what) const {
-        if (reservedWords().count(name)) fail(std::string(what) + " name \"" + name + "\" is a keyword");
+        if (std::string_view(what) == "bone" && reservedWords().count(name)) {
+            fail(std::string(what) + " name \"" + name + "\" is a keyword");
+        }
         if (name.find('/') != std::string::npos || name.find('.') != std::string::npos) {
             fail(std::string(what) + " name \"" + name + "\" may not contain '/' or '.'");
         }
@@ -201,6 +204,11 @@ private:
             return;
         }
         if (key == "include") return include(depth);
+        if (key == "wrap") {
+            if (words().size() != 1) fail("wrap takes no values");
+            model_.wrap = true;
+            return;
+        }
         if (key == "trim") {
             if (words().size() != 1) fail("trim takes no values");
             model_.trim = true;
@@ -505,6 +513,12 @@ private:
             } else if (w == "still") {
                 c.still = true;
                 ++i;
+            } else if (w == "flat") {
+                c.flat = true;
+                ++i;
+            } else if (w == "scale") {
+                c.scale = number(i + 1, "scale", 0.01, 100);
+                i += 2;
             } else if (w == "interp") {
                 const std::string& m = word(i + 1, "interpolation");
                 if (m == "linear") {
@@ -528,6 +542,12 @@ private:
             }
         }
         if (c.still && c.frames != 1) fail("a still clip has one frame");
+        if (c.flat && (c.still || !model_.clips.empty())) {
+            fail("a flat clip is the only clip of its file and not still");
+        }
+        if (!model_.clips.empty() && model_.clips.front().flat) {
+            fail("a flat clip is the only clip of its file");
+        }
         model_.clips.push_back(std::move(c));
     }
 

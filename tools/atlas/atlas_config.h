@@ -27,8 +27,7 @@ class ConfigTree {
 public:
     void add(const std::string& folder, FolderConfig cfg) { configs_[folder] = std::move(cfg); }
     // Settings for a region ("mharb/run/3"), starting from the defaults.
-    void apply(const std::string& region, float& pixelsPerUnit, float& pivotX,
-               float& pivotY) const;
+    void apply(const std::string& region, float& pixelsPerUnit, float& pivotX, float& pivotY) const;
 
 private:
     std::map<std::string, FolderConfig> configs_;

@@ -70,8 +70,7 @@ bool writeAtlas(const Atlas& atlas, const std::string& pngPath, const std::strin
     std::string tmp = pngPath + ".tmp";
     if (!savePng(tmp, atlas.image, error)) return false;
     if (!replaceFile(tmp, pngPath, error)) return false;
-    return writeText(jsonPath, atlasIndexJson(atlas, fs::path(pngPath).filename().string()),
-                     error);
+    return writeText(jsonPath, atlasIndexJson(atlas, fs::path(pngPath).filename().string()), error);
 }
 
 bool writeDepfile(const std::string& path, const std::string& target,

@@ -31,9 +31,9 @@ bool loadPng(const std::string& path, Image& out, std::string& error) {
 
 bool savePng(const std::string& path, const Image& img, std::string& error) {
     static_assert(sizeof(Rgba) == 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba*>(img.pixels.data()), img.width, img.height, 32, img.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(img.pixels.data()), img.width,
+                                           img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         error = path + ": cannot make the picture: " + SDL_GetError();
         return false;

@@ -23,8 +23,8 @@ struct ShapeSpec {
 };
 
 // False with "FILE:LINE: what is wrong".
-bool parseShapes(const std::string& text, const std::string& fileName,
-                 std::vector<ShapeSpec>& out, std::string& error);
+bool parseShapes(const std::string& text, const std::string& fileName, std::vector<ShapeSpec>& out,
+                 std::string& error);
 
 // Draws the shape antialiased; the same spec always gives the same pixels.
 Image drawShape(const ShapeSpec& spec);

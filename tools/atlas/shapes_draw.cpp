@@ -90,9 +90,9 @@ Image drawShape(const ShapeSpec& spec) {
                     float y = shape.h - (py + (sy + 0.5f) / kSamples);  // rows go down
                     float d = shape.distance(x, y);
                     if (d > 0) continue;
-                    const Rgba& c = shape.inEye(x, y)   ? eye
-                                    : d > -outline ? spec.outline
-                                                   : spec.fill;
+                    const Rgba& c = shape.inEye(x, y) ? eye
+                                    : d > -outline    ? spec.outline
+                                                      : spec.fill;
                     double ca = c.a / 255.0;
                     r += c.r * ca;
                     g += c.g * ca;

@@ -29,8 +29,8 @@ bool knownShape(const std::string& s) {
 
 }  // namespace
 
-bool parseShapes(const std::string& text, const std::string& fileName,
-                 std::vector<ShapeSpec>& out, std::string& error) {
+bool parseShapes(const std::string& text, const std::string& fileName, std::vector<ShapeSpec>& out,
+                 std::string& error) {
     std::istringstream in(text);
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {

@@ -1,11 +1,24 @@
 #pragma once
 // Real 2D physics on Box2D. When a scene loads, every object with a Body (or
-// with colliders alone: a static body) gets a Box2D body, its colliders get
-// fixtures and the solid layer of each TileMap becomes static boxes. Each
-// frame the world runs fixed steps on scaled time; code changes (moves,
-// velocities, shown/hidden, simulated, trigger switches) are applied before
-// each step, results are written back after it, and the contacts that began
-// are then delivered to the components of both objects.
+// with colliders alone: a static body) gets a Box2D body; colliders become
+// its fixtures, those on child objects without a Body of their own joining
+// the nearest ancestor's body (a hero's sword hitbox). The "solid" layer of
+// each solid TileMap becomes a few static boxes. Each frame the world runs
+// fixed steps on scaled time. Before each step what code changed is applied
+// (moves, velocities, Body and collider fields, shown/hidden, simulated,
+// trigger switches); after it, positions, turns and velocities are written
+// back and the contacts that began are delivered.
+//
+// Contacts: one onTrigger (either side a trigger) or onCollision per pair
+// of colliders that starts touching (a whole map counts as one collider),
+// to every component of both objects, after the step and in the order they
+// began. A contact is dropped if either object is no longer live by then.
+// As in Box2D, one side must be dynamic: static and kinematic bodies never
+// touch each other. Hidden objects and switched-off colliders touch nothing.
+//
+// Mass: Body::mass is spread over the solid shapes; triggers weigh nothing.
+// Offsets (and child objects) follow the object's mirroring by a negative
+// x scale, so a hitbox in front of a hero stays in front when it turns.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +38,7 @@ struct PhysicsSettings {
     bool allowSleep = true;        // bodies at rest stop simulating until disturbed
     // A dynamic body standing on something and moving slower than this
     // vertically (m/s) reads exactly 0 vertical velocity: the solver leaves
-    // a residue of about 1e-6 that would defeat `velocity().y == 0` tests.
+    // a residue of about 1e-7 that would defeat `velocity().y == 0` tests.
     float restingSpeed = 1e-3f;
 };
 

@@ -151,7 +151,7 @@ void PhysicsWorld::addCollider(SceneObject& obj, Collider& c) {
     f.collider = &c;
     f.body = bodyFor(obj);
     f.group = static_cast<uint32_t>(fixtures_.size());
-    f.spec = specOf(c);
+    f.desc = descOf(c);
     f.frame = frameIn(obj, *bodies_[f.body].obj);
     f.active = obj.live() && c.enabled();
     fixtures_.push_back(std::move(f));
@@ -187,7 +187,7 @@ void PhysicsWorld::addMap(SceneObject& obj, const TileMap& map) {
         f.owner = &obj;
         f.body = body;
         f.group = group;
-        f.spec = boxSpec({(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2});
+        f.desc = boxDesc({(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2});
         f.frame = frame;
         f.active = obj.live();
         fixtures_.push_back(std::move(f));
@@ -196,7 +196,7 @@ void PhysicsWorld::addMap(SceneObject& obj, const TileMap& map) {
 
 void PhysicsWorld::createFixture(FixtureRec& f, uint32_t index) {
     PlacedShape placed;
-    placeShape(f.spec, f.frame, placed);
+    placeShape(f.desc, f.frame, placed);
     b2FixtureDef def;
     def.shape = placed.shape;
     def.isSensor = f.collider && f.collider->isTrigger();

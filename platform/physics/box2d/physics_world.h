@@ -38,7 +38,7 @@ struct FixtureRec {
     Collider* collider = nullptr;  // null for tile map cells
     uint32_t body = 0;             // index into the body records
     uint32_t group = 0;            // contact identity (a map's cells share one)
-    ShapeSpec spec;                // as built
+    ShapeDesc desc;                // as built
     Frame frame;                   // owner in the body's frame, as built
     b2Fixture* fixture = nullptr;
     uint64_t stamp = 0;   // owner's transform stamp after the last sync

@@ -71,40 +71,40 @@ Frame frameIn(const SceneObject& owner, const SceneObject& bodyObject) {
     return f;
 }
 
-ShapeSpec boxSpec(Vec2 center, Vec2 half) {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Box;
+ShapeDesc boxDesc(Vec2 center, Vec2 half) {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Box;
     s.center = center;
     s.half = half;
     return s;
 }
 
-ShapeSpec specOf(const Collider& c) {
-    ShapeSpec s;
+ShapeDesc descOf(const Collider& c) {
+    ShapeDesc s;
     s.center = {c.offset.x, c.offset.y};
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        s.kind = ShapeSpec::Kind::Box;
+        s.kind = ShapeDesc::Kind::Box;
         s.half = {box->size.x / 2, box->size.y / 2};
     } else if (auto* circle = dynamic_cast<const CircleCollider*>(&c)) {
-        s.kind = ShapeSpec::Kind::Circle;
+        s.kind = ShapeDesc::Kind::Circle;
         s.radius = circle->radius;
     } else if (auto* poly = dynamic_cast<const PolygonCollider*>(&c)) {
-        s.kind = ShapeSpec::Kind::Polygon;
+        s.kind = ShapeDesc::Kind::Polygon;
         s.points = poly->points;
     }
     return s;
 }
 
-bool sameShape(const Collider& c, const ShapeSpec& s) {
+bool sameShape(const Collider& c, const ShapeDesc& s) {
     if (c.offset.x != s.center.x || c.offset.y != s.center.y) return false;
     switch (s.kind) {
-        case ShapeSpec::Kind::Box: {
+        case ShapeDesc::Kind::Box: {
             auto& box = static_cast<const BoxCollider&>(c);
             return box.size.x / 2 == s.half.x && box.size.y / 2 == s.half.y;
         }
-        case ShapeSpec::Kind::Circle:
+        case ShapeDesc::Kind::Circle:
             return static_cast<const CircleCollider&>(c).radius == s.radius;
-        case ShapeSpec::Kind::Polygon:
+        case ShapeDesc::Kind::Polygon:
             return static_cast<const PolygonCollider&>(c).points == s.points;
     }
     return true;
@@ -130,25 +130,25 @@ std::string shapeProblem(const Collider& c) {
     return {};
 }
 
-void placeShape(const ShapeSpec& spec, const Frame& frame, PlacedShape& out) {
-    switch (spec.kind) {
-        case ShapeSpec::Kind::Box: {
-            b2Vec2 c = place(frame, spec.center.x, spec.center.y);
-            out.polygon.SetAsBox(spec.half.x, spec.half.y, c, frame.angle);
+void placeShape(const ShapeDesc& desc, const Frame& frame, PlacedShape& out) {
+    switch (desc.kind) {
+        case ShapeDesc::Kind::Box: {
+            b2Vec2 c = place(frame, desc.center.x, desc.center.y);
+            out.polygon.SetAsBox(desc.half.x, desc.half.y, c, frame.angle);
             out.shape = &out.polygon;
             break;
         }
-        case ShapeSpec::Kind::Circle:
-            out.circle.m_p = place(frame, spec.center.x, spec.center.y);
-            out.circle.m_radius = spec.radius;
+        case ShapeDesc::Kind::Circle:
+            out.circle.m_p = place(frame, desc.center.x, desc.center.y);
+            out.circle.m_radius = desc.radius;
             out.shape = &out.circle;
             break;
-        case ShapeSpec::Kind::Polygon: {
+        case ShapeDesc::Kind::Polygon: {
             b2Vec2 vs[b2_maxPolygonVertices];
             int32 n = 0;
-            for (size_t i = 0; i + 1 < spec.points.size() && n < b2_maxPolygonVertices; i += 2)
-                vs[n++] = place(frame, spec.points[i] + spec.center.x,
-                                spec.points[i + 1] + spec.center.y);
+            for (size_t i = 0; i + 1 < desc.points.size() && n < b2_maxPolygonVertices; i += 2)
+                vs[n++] = place(frame, desc.points[i] + desc.center.x,
+                                desc.points[i + 1] + desc.center.y);
             out.polygon.Set(vs, n);
             out.shape = &out.polygon;
             break;

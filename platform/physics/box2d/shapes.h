@@ -26,7 +26,7 @@ struct Frame {
 Frame frameIn(const SceneObject& owner, const SceneObject& bodyObject);
 
 // A shape in its owner's frame, before placing.
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind { Box, Circle, Polygon };
     Kind kind = Kind::Box;
     Vec2 center;                // box and circle centre, polygon offset
@@ -35,20 +35,20 @@ struct ShapeSpec {
     std::vector<float> points;  // polygon: x0, y0, x1, y1, ...
 };
 
-ShapeSpec specOf(const Collider& c);
-ShapeSpec boxSpec(Vec2 center, Vec2 half);
-// True while the collider's fields still describe `spec` (no allocation).
-bool sameShape(const Collider& c, const ShapeSpec& spec);
+ShapeDesc descOf(const Collider& c);
+ShapeDesc boxDesc(Vec2 center, Vec2 half);
+// True while the collider's fields still describe `desc` (no allocation).
+bool sameShape(const Collider& c, const ShapeDesc& desc);
 // What keeps Box2D from building the collider's shape; empty when fine.
 std::string shapeProblem(const Collider& c);
 
-// Box2D's shape for `spec` placed by `frame`.
+// Box2D's shape for `desc` placed by `frame`.
 struct PlacedShape {
     b2PolygonShape polygon;
     b2CircleShape circle;
     const b2Shape* shape = nullptr;
 };
-void placeShape(const ShapeSpec& spec, const Frame& frame, PlacedShape& out);
+void placeShape(const ShapeDesc& desc, const Frame& frame, PlacedShape& out);
 float areaOf(const b2Shape& shape);
 
 }  // namespace fh

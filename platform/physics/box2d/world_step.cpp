@@ -82,8 +82,8 @@ void PhysicsWorld::pushFixture(FixtureRec& f, uint32_t index) {
         }
         if (x.GetFriction() != c->friction) x.SetFriction(c->friction);
         if (x.GetRestitution() != c->bounciness) x.SetRestitution(c->bounciness);
-        if (!sameShape(*c, f.spec)) {
-            f.spec = specOf(*c);
+        if (!sameShape(*c, f.desc)) {
+            f.desc = descOf(*c);
             std::string problem = shapeProblem(*c);
             f.broken = !problem.empty();
             if (f.broken)

@@ -67,8 +67,7 @@ bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Repo
             reg.pixelsPerUnit = r.at("pixelsPerUnit").get<float>();
             if (!regions_.emplace(name, reg).second)
                 report("duplicate " + name,
-                       "atlas region \"" + name + "\" is in two atlases; " + jsonPath +
-                           " loses");
+                       "atlas region \"" + name + "\" is in two atlases; " + jsonPath + " loses");
         }
     } catch (const nlohmann::json::exception& e) {
         error = jsonPath + ": broken region: " + e.what();

@@ -15,9 +15,9 @@ namespace fh {
 
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;                    // pixels
+    int w = 0, h = 0;                      // pixels
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates, v down
-    float pivotX = 0.5f, pivotY = 0.5f;  // 0,0 bottom-left .. 1,1 top-right
+    float pivotX = 0.5f, pivotY = 0.5f;    // 0,0 bottom-left .. 1,1 top-right
     float pixelsPerUnit = 100;
 };
 

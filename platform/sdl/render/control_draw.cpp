@@ -83,8 +83,9 @@ void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale
     if (auto* slider = enabledPart<Slider>(o)) {
         if (p.visible(pos)) {
             float range = slider->maxValue - slider->minValue;
-            float t = range != 0 ? std::clamp((slider->value - slider->minValue) / range, 0.0f, 1.0f)
-                                 : 0.0f;
+            float t = range != 0
+                          ? std::clamp((slider->value - slider->minValue) / range, 0.0f, 1.0f)
+                          : 0.0f;
             p.roundedRect(f, std::min(f.w, f.h) / 2, kTrack);
             float inset = std::min(f.w, f.h) * 0.15f;
             Frame fill = f;

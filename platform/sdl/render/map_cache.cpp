@@ -42,9 +42,10 @@ PreparedMap MapCache::prepare(TiledMap map, const std::string& name) {
             uint32_t gid = g & ~TiledMap::kFlipMask;
             if (gid == 0 || p.regionOf[gid]) continue;
             const TiledTileset* ts = map.tilesetOf(gid);
-            std::string region =
-                ts ? ts->name + "/" + std::to_string(gid - ts->firstGid) : "tile " + std::to_string(gid);
-            report_("region " + region, "missing atlas region \"" + region + "\" (map " + name + ")");
+            std::string region = ts ? ts->name + "/" + std::to_string(gid - ts->firstGid)
+                                    : "tile " + std::to_string(gid);
+            report_("region " + region,
+                    "missing atlas region \"" + region + "\" (map " + name + ")");
         }
     p.map = std::move(map);
     return p;

@@ -18,7 +18,9 @@ SDL_FPoint unit(SDL_FPoint v, SDL_FPoint fallback, float& len) {
 }  // namespace
 
 SDL_Color toSdl(Color c) {
-    auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto ch = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 

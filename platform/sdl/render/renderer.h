@@ -1,19 +1,21 @@
 #pragma once
 // Draws a scene with SDL: the world through the main camera (parallax
-// layers, tile maps, sprites, world canvases, in sortingOrder then scene
-// order), then the screen canvases. Pictures come from the atlases of
-// RenderSettings::generatedDir; a region that is missing is drawn as a
-// magenta box and reported once, never a crash.
+// layers, tile maps and sprites in sortingOrder then scene order, then the
+// world canvases), then the screen canvases. Pictures come from the atlases
+// of RenderSettings::generatedDir; a missing region is drawn as a magenta
+// box and reported once, never a crash. Sprites of one atlas go out in one
+// SDL_RenderGeometry call; what is off screen is skipped. Disabled
+// components (and the controls of a disabled Canvas) are not drawn.
 //
 // World: the first live, enabled Camera with main = true shows `height`
 // units; the width follows the screen (see view.h). Without one, the screen
 // is cleared to RenderSettings::clearColor and only screen controls draw.
 //  - ParallaxLayer: its sprite `height` units tall, centred on the object
 //    plus camera * (1 - factor), repeated sideways to fill the view.
-//  - TileMap (enabled only): every visible layer; cell (col,row) covers
-//    x in [col, col+1) and y in [height-1-row, height-row), times tileSize,
-//    in the object's frame; tile N of a tileset is region "<tileset>/<N>".
-// Disabled components (and controls of a disabled Canvas) are not drawn.
+//  - TileMap: every visible layer; cell (col,row) covers x in [col, col+1)
+//    and y in [height-1-row, height-row), times tileSize, in the object's
+//    frame; tile N of a tileset is region "<tileset>/<N>"; Tiled's flip
+//    bits and horizontal layer parallax are honoured.
 //  - SpriteRenderer: the region at the object's pivot, transform and
 //    flipX, tinted; a size of 0 takes region pixels / pixelsPerUnit (one
 //    side 0 keeps the picture's shape).
@@ -24,7 +26,7 @@
 // matching the touch router's hit test. Per control:
 //  - Image: its region stretched over the rectangle and tinted; with no
 //    sprite (or a missing one) a rounded rectangle of its colour. A held
-//    Button shows its pressedSprite instead.
+//    Button (Button::held) shows its pressedSprite instead.
 //  - Slider: a dark track and a fill for (value-min)/(max-min), clamped;
 //    an Image on the same object gives the fill its colour.
 //  - VideoPlayer: region "<clip>/<frame>"; sets frameCount from the atlases.

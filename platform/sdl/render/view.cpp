@@ -9,7 +9,8 @@
 namespace fh {
 
 View::View(Vec2 centre, float height, float rotationDegrees, int screenW, int screenH)
-    : centre_(centre), w_(static_cast<float>(std::max(screenW, 1))),
+    : centre_(centre),
+      w_(static_cast<float>(std::max(screenW, 1))),
       h_(static_cast<float>(std::max(screenH, 1))) {
     ppu_ = h_ / (height > 0 ? height : 1);
     float r = rotationDegrees * 3.14159265358979323846f / 180.0f;
@@ -46,7 +47,11 @@ Vec2 View::toWorld(SDL_FPoint s) const {
 
 Affine View::worldToScreen() const {
     float c = cos_ * ppu_, s = sin_ * ppu_;
-    return {c, s, s, -c, w_ / 2 - (c * centre_.x + s * centre_.y),
+    return {c,
+            s,
+            s,
+            -c,
+            w_ / 2 - (c * centre_.x + s * centre_.y),
             h_ / 2 - (s * centre_.x - c * centre_.y)};
 }
 

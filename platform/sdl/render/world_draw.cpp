@@ -127,9 +127,9 @@ void drawTiles(const TileMap& tm, const PreparedMap& pm, const View& view, Paint
                 boxCorners(m, col * ts, y0, (col + 1) * ts, y0 + ts, pos);
                 const AtlasRegion* r = gid < pm.regionOf.size() ? pm.regionOf[gid] : nullptr;
                 if (r)
-                    p.picture(*r, pos, {255, 255, 255, 255},
-                              {(g & 0x80000000u) != 0, (g & 0x40000000u) != 0,
-                               (g & 0x20000000u) != 0});
+                    p.picture(
+                        *r, pos, {255, 255, 255, 255},
+                        {(g & 0x80000000u) != 0, (g & 0x40000000u) != 0, (g & 0x20000000u) != 0});
                 else
                     p.missing(pos);
             }
