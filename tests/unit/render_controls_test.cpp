@@ -135,19 +135,44 @@ TEST_F(RenderControls, LabelAlignsInItsRectangle) {
     }
 }
 
-TEST(RenderTextCache, UnusedTextIsDropped) {
+TEST(RenderTextCache, UnusedTextIsDroppedAndAlphaIsNotPartOfTheKey) {
     test::Offscreen screen(64, 64);
     ReportOnce report(nullptr);
     TextCache cache(screen.renderer(), FH_FONT_FILE, report);
-    ASSERT_TRUE(cache.get("Coins 1", 20, {255, 255, 255, 255}, 0));
-    ASSERT_TRUE(cache.get("Coins 2", 20, {255, 255, 255, 255}, 0));
-    EXPECT_TRUE(cache.get("Coins 2", 20, {255, 255, 255, 255}, 2.5));  // still wanted
+    TextCache::Style white{20, {255, 255, 255, 255}}, faded{20, {255, 255, 255, 40}};
+    ASSERT_TRUE(cache.get("Coins 1", white, 0));
+    ASSERT_TRUE(cache.get("Coins 2", white, 0));
+    EXPECT_TRUE(cache.get("Coins 2", faded, 2.5));  // the same picture, still wanted
     EXPECT_EQ(cache.size(), 2u);
     cache.evict(4, 3);
     EXPECT_EQ(cache.size(), 1u);  // "Coins 1" was last used 4 seconds ago
-    EXPECT_TRUE(cache.get("Coins 1", 20, {255, 255, 255, 255}, 4));
+    EXPECT_TRUE(cache.get("Coins 1", white, 4));
     EXPECT_EQ(cache.size(), 2u);
-    EXPECT_FALSE(cache.get("", 20, {255, 255, 255, 255}, 4));
+    EXPECT_FALSE(cache.get("", white, 4));
+}
+
+TEST_F(RenderControls, LabelBreaksAtNewlinesAndWrapsToItsRectangle) {
+    auto inkRows = [&](const std::string& text, bool rect) {
+        std::string parts = R"({"class": "Label", "size": 40, "text": ")" + text + R"("})";
+        if (rect) parts += R"(, {"class": "UiRect", "size": [260, 400]})";
+        auto scene = hud(R"({"name": "Text", "components": [)" + parts + "]}");
+        EXPECT_TRUE(scene);
+        if (!scene) return 0;
+        renderer->draw(*scene, 1920, 1080);
+        int top = 1080, bottom = 0;
+        for (int y = 300; y < 780; ++y)
+            for (int x = 600; x < 1320; ++x)
+                if (at(x, y).r > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    int one = inkRows("Run jump fight", false);
+    EXPECT_GT(one, 20);
+    EXPECT_LT(one, 50);
+    EXPECT_GT(inkRows("Run\\njump\\nfight", false), 2 * 40);  // three lines
+    EXPECT_GT(inkRows("Run jump fight and win", true), 40);   // wrapped at 260 pixels
 }
 
 }  // namespace

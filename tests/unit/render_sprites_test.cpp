@@ -106,6 +106,34 @@ TEST_F(RenderSprites, MissingRegionIsMagentaAndReportedOnce) {
     EXPECT_TRUE(test::near(screen.pixel(640 + 3 * 72, 360), {255, 0, 255, 255}));
 }
 
+TEST_F(RenderSprites, DrawnArtReplacesThePlaceholderOfTheSameName) {
+    // Atlas "test" (from SetUp) has red, blue and feet/tall.
+    auto atlasOf = [&](const std::string& name, SDL_Color c) {
+        std::filesystem::path src = dir.path() / ("src-" + name);
+        std::string error;
+        std::filesystem::create_directories(src);
+        ASSERT_TRUE(atlas::savePng((src / "red.png").string(),
+                                   solidPicture(10, 10, {c.r, c.g, c.b, 255}), error));
+        atlas::Atlas a;
+        ASSERT_TRUE(atlas::buildAtlas(src.string(), {}, a, error)) << error;
+        ASSERT_TRUE(atlas::writeAtlas(a, (dir.path() / "atlas" / (name + ".png")).string(),
+                                      (dir.path() / "atlas" / (name + ".json")).string(), error));
+    };
+    atlasOf("aaa", {0, 250, 0, 255});            // before "test" by name, so it wins...
+    atlasOf("placeholder", {250, 250, 0, 255});  // ...while the placeholder always loses
+    RenderSettings s;
+    s.generatedDir = dir.path().string();
+    s.report = [this](const std::string& m) { reports.push_back(m); };
+    Renderer r(screen.renderer(), s);
+    auto scene = level(sprite("Red", 0, 0, R"("sprite": "red")"));
+    ASSERT_TRUE(scene);
+    r.draw(*scene, 1280, 720);
+    EXPECT_TRUE(test::near(screen.pixel(640, 360), {0, 250, 0, 255}));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("\"red\" is in two atlases"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("test.json loses"), std::string::npos) << reports[0];
+}
+
 TEST_F(RenderSprites, NoAtlasesAtAllStillDraws) {
     RenderSettings s;
     s.generatedDir = (dir.path() / "nothing here").string();

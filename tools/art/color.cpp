@@ -13,7 +13,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
+float clamp01(double v) {
+    return static_cast<float>(std::clamp(v, 0.0, 1.0));
+}
 
 }  // namespace
 

@@ -92,7 +92,8 @@ int render(const std::string& source, const fs::path& outDir, const std::string&
     }
     if (!stamp.empty()) writeText(stamp, model.name + "\n");
     if (!depfile.empty()) {
-        std::string deps = depEscape(fs::absolute(stamp.empty() ? outDir : fs::path(stamp)).string()) + ":";
+        std::string deps =
+            depEscape(fs::absolute(stamp.empty() ? outDir : fs::path(stamp)).string()) + ":";
         for (const std::string& f : model.files) deps += " " + depEscape(fs::absolute(f).string());
         writeText(depfile, deps + "\n");
     }

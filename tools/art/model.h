@@ -120,7 +120,7 @@ struct Clip {
 struct Model {
     std::string name;
     Canvas canvas;
-    double scale = 1;  // art units to pixels, for a figure drawn smaller than written
+    double scale = 1;   // art units to pixels, for a figure drawn smaller than written
     bool trim = false;  // frames are cut to their painted pixels (the pivot follows)
     bool wrap = false;  // shapes wrap round the canvas sideways: a seamless backdrop
     std::map<std::string, std::pair<Color, Where>> colors;

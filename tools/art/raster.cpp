@@ -169,9 +169,11 @@ void Mask::fill(const std::vector<Contour>& contours) {
 
 void Mask::strokeSegment(Vec2 p, Vec2 q, double halfWidth) {
     const int xa = std::max(x0_, static_cast<int>(std::floor(std::min(p.x, q.x) - halfWidth - 1)));
-    const int xb = std::min(x0_ + w_, static_cast<int>(std::ceil(std::max(p.x, q.x) + halfWidth + 1)));
+    const int xb =
+        std::min(x0_ + w_, static_cast<int>(std::ceil(std::max(p.x, q.x) + halfWidth + 1)));
     const int ya = std::max(y0_, static_cast<int>(std::floor(std::min(p.y, q.y) - halfWidth - 1)));
-    const int yb = std::min(y0_ + h_, static_cast<int>(std::ceil(std::max(p.y, q.y) + halfWidth + 1)));
+    const int yb =
+        std::min(y0_ + h_, static_cast<int>(std::ceil(std::max(p.y, q.y) + halfWidth + 1)));
     const Vec2 d = q - p;
     const double len2 = dot(d, d);
     for (int y = ya; y < yb; ++y) {

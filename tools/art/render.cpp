@@ -19,7 +19,9 @@ std::vector<Contour> moved(const std::vector<Contour>& contours, Vec2 by) {
     return out;
 }
 
-Paint solid(Color c) { return Paint{c, c, false, {}, {}}; }
+Paint solid(Color c) {
+    return Paint{c, c, false, {}, {}};
+}
 
 void drawTone(Image& img, const Model& model, const Shape& s, const Tone& tone, bool dark,
               const Mask& fill, const std::vector<Contour>& contours, const Paint& base) {

@@ -49,10 +49,10 @@ std::vector<Line> splitLines(std::string_view text) {
 
 const std::set<std::string, std::less<>>& reservedWords() {
     static const std::set<std::string, std::less<>> words = {
-        "name",  "canvas", "scale", "trim", "wrap", "color",   "style", "include", "bone",   "rest", "part",
-        "pose",  "clip",   "key",     "z",     "show",    "hide",   "alpha", "tint",
-        "circle", "ellipse", "rect",  "poly",  "blob",    "capsule", "ring", "star",
-        "line",  "arc",    "root",    "-"};
+        "name",    "canvas", "scale", "trim",   "wrap",    "color", "style", "include",
+        "bone",    "rest",   "part",  "pose",   "clip",    "key",   "z",     "show",
+        "hide",    "alpha",  "tint",  "circle", "ellipse", "rect",  "poly",  "blob",
+        "capsule", "ring",   "star",  "line",   "arc",     "root",  "-"};
     return words;
 }
 
@@ -148,7 +148,8 @@ private:
     }
     ColorRef colorAt(std::size_t i) const {
         const std::string& w = word(i, "colour");
-        if (w[0] == '#' && !parseHex(w)) fail("bad colour \"" + w + "\" (expected #rgb, #rrggbb or #rrggbbaa)");
+        if (w[0] == '#' && !parseHex(w))
+            fail("bad colour \"" + w + "\" (expected #rgb, #rrggbb or #rrggbbaa)");
         return {w, here()};
     }
     // Bone names start lines under keys, so they may not be keywords.
@@ -184,7 +185,8 @@ private:
     void checkColor(const ColorRef& ref) const {
         if (ref.text.empty() || ref.text[0] == '#') return;
         if (!model_.colors.count(ref.text)) {
-            throw SourceError(ref.where.file, ref.where.line, "unknown colour \"" + ref.text + "\"");
+            throw SourceError(ref.where.file, ref.where.line,
+                              "unknown colour \"" + ref.text + "\"");
         }
     }
 
@@ -399,7 +401,8 @@ private:
 
     void checkArgs(ShapeKind kind, std::size_t n) const {
         auto need = [&](bool ok, const char* form) {
-            if (!ok) fail(words()[0] + " takes " + form + ", got " + std::to_string(n) + " numbers");
+            if (!ok)
+                fail(words()[0] + " takes " + form + ", got " + std::to_string(n) + " numbers");
         };
         switch (kind) {
             case ShapeKind::Circle:
@@ -581,7 +584,8 @@ private:
         }
         if (key == "show" || key == "hide") {
             if (words().size() < 2) fail(key + " needs part names");
-            for (std::size_t i = 1; i < words().size(); ++i) body_->shown[knownPart(i)] = key == "show";
+            for (std::size_t i = 1; i < words().size(); ++i)
+                body_->shown[knownPart(i)] = key == "show";
             return true;
         }
         if (key == "alpha") {

@@ -11,6 +11,10 @@ namespace fh {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kPlaceholderAtlas = "placeholder";
+}
+
 void AtlasSet::load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report) {
     std::error_code ec;
     std::vector<fs::path> indexes;
@@ -20,7 +24,12 @@ void AtlasSet::load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& 
         report(dir, "no atlases: cannot list " + dir + ": " + ec.message());
         return;
     }
-    std::sort(indexes.begin(), indexes.end());
+    // The placeholder art goes last: drawn art of the same name replaces it.
+    auto placeholder = [](const fs::path& p) { return p.stem() == kPlaceholderAtlas; };
+    std::sort(indexes.begin(), indexes.end(), [&](const fs::path& a, const fs::path& b) {
+        if (placeholder(a) != placeholder(b)) return placeholder(b);
+        return a < b;
+    });
     for (auto& p : indexes) {
         std::string error;
         if (!loadOne(renderer, p.string(), report, error)) report(p.string(), error);
@@ -65,7 +74,8 @@ bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Repo
             reg.pivotX = r.at("pivot").at(0).get<float>();
             reg.pivotY = r.at("pivot").at(1).get<float>();
             reg.pixelsPerUnit = r.at("pixelsPerUnit").get<float>();
-            if (!regions_.emplace(name, reg).second)
+            if (!regions_.emplace(name, reg).second &&
+                fs::path(jsonPath).stem() != kPlaceholderAtlas)
                 report("duplicate " + name,
                        "atlas region \"" + name + "\" is in two atlases; " + jsonPath + " loses");
         }

@@ -24,7 +24,8 @@ struct AtlasRegion {
 class AtlasSet {
 public:
     // Loads every atlas of the folder. A broken one is reported and skipped;
-    // a region name found in two atlases keeps the first (by file name).
+    // a region name found in two atlases keeps the first (by file name),
+    // except that the "placeholder" atlas comes last and quietly gives way.
     void load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report);
     const AtlasRegion* find(std::string_view name) const;
     size_t regionCount() const { return regions_.size(); }

@@ -120,10 +120,14 @@ void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale
         }
     }
     if (auto* label = enabledPart<Label>(o); label && !label->text.empty()) {
-        int px = static_cast<int>(std::lround(label->size * textScale));
-        SDL_Color c = toSdl(label->color);
-        if (const TextCache::Text* t = text_.get(label->text, px, c, frameTime_))
-            p.text(f, *t, label->align, c.a);
+        TextCache::Style style;
+        style.px = static_cast<int>(std::lround(label->size * textScale));
+        style.color = toSdl(label->color);
+        style.align = label->align == "left" ? 0 : label->align == "right" ? 2 : 1;
+        // A label given a rectangle wraps to its width; others only at newlines.
+        if (o.get<UiRect>()) style.wrapWidth = std::max(1, static_cast<int>(f.w));
+        if (const TextCache::Text* t = text_.get(label->text, style, frameTime_))
+            p.text(f, *t, label->align, style.color.a);
     }
 }
 

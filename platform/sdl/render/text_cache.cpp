@@ -29,23 +29,26 @@ TTF_Font* TextCache::font(int px, double now) {
     return it->second.font;
 }
 
-const TextCache::Text* TextCache::get(const std::string& text, int px, SDL_Color c, double now) {
-    if (text.empty() || px <= 0) return nullptr;
-    uint32_t rgba = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
-    Key key{text, px, rgba};
+const TextCache::Text* TextCache::get(const std::string& text, const Style& st, double now) {
+    if (text.empty() || st.px <= 0) return nullptr;
+    const SDL_Color& c = st.color;
+    uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    Key key{text, st.px, rgb, st.align, st.wrapWidth};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = now;
         return it->second.texture ? &it->second : nullptr;
     }
     Text t;
     t.lastUsed = now;
-    if (TTF_Font* f = font(px, now)) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), {c.r, c.g, c.b, 255})) {
+    if (TTF_Font* f = font(st.px, now)) {
+        TTF_SetFontWrappedAlign(f, st.align);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {c.r, c.g, c.b, 255},
+                                                        static_cast<Uint32>(st.wrapWidth));
+        if (s) {
             t.texture = SDL_CreateTextureFromSurface(renderer_, s);
             t.w = s->w;
             t.h = s->h;
             SDL_FreeSurface(s);
-            // The colour's alpha goes with the vertices when it is drawn.
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Label text as textures, made once per (text, pixel size, colour) and
+// Label text as textures, made once per text and style (pixel size, colour,
+// alignment, wrap width) and
 // dropped when unused for a while, so a score that changes every frame does
 // not pile up textures. Fonts are opened per pixel size, and dropped alike.
 #include <SDL.h>
@@ -25,9 +26,15 @@ public:
         int w = 0, h = 0;
         double lastUsed = 0;
     };
-    // The text drawn at `px` pixels tall, or null (empty text, no font).
-    // `now` is any clock in seconds; it only dates the use.
-    const Text* get(const std::string& text, int px, SDL_Color color, double now);
+    struct Style {
+        int px = 0;                           // line height asked of the font
+        SDL_Color color{255, 255, 255, 255};  // its alpha is left to the drawing
+        int align = 1;                        // lines within the block: 0 left, 1 centre, 2 right
+        int wrapWidth = 0;                    // pixels; 0 breaks only at newlines
+    };
+    // The text drawn in that style, or null (empty text, no font). `now` is
+    // any clock in seconds; it only dates the use.
+    const Text* get(const std::string& text, const Style& style, double now);
     // Drops text and fonts unused since now - maxIdle.
     void evict(double now, double maxIdle);
     size_t size() const { return texts_.size(); }
@@ -37,7 +44,7 @@ private:
         TTF_Font* font = nullptr;
         double lastUsed = 0;
     };
-    using Key = std::tuple<std::string, int, uint32_t>;
+    using Key = std::tuple<std::string, int, uint32_t, int, int>;
     SDL_Renderer* renderer_;
     std::string fontPath_;
     ReportOnce& report_;
