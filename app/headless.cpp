@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/systems.h"
 #include "game/register.h"
 #include "platform/core/registry.h"
 #include "platform/register.h"
@@ -26,6 +27,9 @@ int runHeadless(const AppOptions& opt, std::ostream& out) {
     render.generatedDir = opt.generatedDir;
     render.mapDir = (std::filesystem::path(opt.contentDir) / "maps").string();
     so.extraCommands["screenshot"] = screenshotCommand(render);
+    GameSystems systems(opt.contentDir);
+    so.onEngineCreated = [&systems](Engine& e) { systems.attach(e); };
+    so.onEngineDestroying = [&systems](Engine& e) { systems.detach(e); };
     return runScenario(registry, so, out);
 }
 

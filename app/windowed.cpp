@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/systems.h"
 #include "game/register.h"
 #include "platform/core/engine.h"
 #include "platform/register.h"
@@ -38,6 +39,8 @@ int runWindowed(const AppOptions& opt) {
     CollapsingStderrSink sink;
     log.addSink([&sink](std::string_view l) { sink(l); });
     Engine engine(registry, *store, log, scenes);
+    GameSystems systems(opt.contentDir);
+    systems.attach(engine);
     engine.loadScene(first);
     bool failed = false;
     engine.setErrorSink([&failed](const std::string& m) {
@@ -56,6 +59,7 @@ int runWindowed(const AppOptions& opt) {
     wo.audio.musicDir = (fs::path(opt.generatedDir) / "music").string();
     int rc = runWindow(engine, *store, wo);
     engine.shutdown();
+    systems.detach(engine);
     return rc;
 }
 

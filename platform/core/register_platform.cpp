@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
+#include "platform/demo/sandbox_hero.h"
 #include "platform/physics/body.h"
 #include "platform/register.h"
 #include "platform/render/drawables.h"
@@ -15,6 +16,7 @@ void registerPlatform(Registry& r) {
     registerPhysicsComponents(r);
     registerDrawables(r);
     registerVideo(r);
+    registerDemo(r);
 }
 
 }  // namespace fh

@@ -91,3 +91,15 @@ TEST(ArtPose, PosedPartLandsOnExpectedPixels) {
 }
 
 }  // namespace
+
+// Scales that overflow draw nothing instead of crashing.
+TEST(ArtPose, AbsurdPosesRenderSafely) {
+    const Model m = parse(
+        "canvas 32 32 16 16\nbone a root 0 0\nbone b a 0 0\nbone c b 0 0\nbone d c 0 0\n"
+        "part p bone d\n  circle 0 0 5 fill #fff outline #000 2 shade 0.5 1 1\n"
+        "  line -999999 0 999999 0 width 999 fill #fff\n"
+        "  circle 0 0 0 fill #fff outline #000 99\n"
+        "clip c frames 2\nkey 0\n  a s 1000000\n  b s 1000000\n  c s 1000000\n  d s 1000000\n"
+        "key 1\n  a s 0\n");
+    for (int f = 0; f < 2; ++f) EXPECT_NO_THROW(renderFrame(m, &m.clips[0], f));
+}

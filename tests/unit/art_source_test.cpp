@@ -63,6 +63,7 @@ const BadCase kBadCases[] = {
     {"style shade red 1 1", "a.art:1:", "amount 0..1"},
     {"include missing.inc", "a.art:1:", "cannot read include"},
     {"part p\n  rect 0 0 1 1 fill red rep 1 2 0 rep 1 2 0 rep 1 2 0", "a.art:2:", "at most twice"},
+    {"part p\n  rect 0 0 1 1 fill red rep 200 2 0 rep 200 0 2", "a.art:2:", "10000 copies"},
 };
 
 TEST(ArtSource, MalformedSourcesNameFileAndLine) {

@@ -137,25 +137,25 @@ TEST(PlaceholderShapes, BadLinesNameFileAndLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        std::vector<ShapeSpec> specs;
+        std::vector<ShapeDef> defs;
         std::string error;
         std::string text = std::string("# comment\ncoin 8 8 circle #ffcc00\n") + c.line + "\n";
-        EXPECT_FALSE(parseShapes(text, "shapes.txt", specs, error));
+        EXPECT_FALSE(parseShapes(text, "shapes.txt", defs, error));
         EXPECT_EQ(error.rfind("shapes.txt:3: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
 }
 
 TEST(PlaceholderShapes, FillOutlineAndClearCorners) {
-    std::vector<ShapeSpec> specs;
+    std::vector<ShapeDef> defs;
     std::string error;
     ASSERT_TRUE(
         parseShapes("box 20 20 rect #ff0000 #0000ff\n"
                     "ball 20 20 circle #00ff0080\n"
                     "spike 20 20 triangle #ffffff\n",
-                    "shapes.txt", specs, error))
+                    "shapes.txt", defs, error))
         << error;
-    Image box = drawShape(specs[0]), ball = drawShape(specs[1]), spike = drawShape(specs[2]);
+    Image box = drawShape(defs[0]), ball = drawShape(defs[1]), spike = drawShape(defs[2]);
     EXPECT_EQ(box.at(10, 10), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(box.at(0, 0), (Rgba{0, 0, 255, 255}));  // the outline reaches the edge
     EXPECT_EQ(ball.at(10, 10), (Rgba{0, 255, 0, 128}));

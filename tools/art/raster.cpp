@@ -168,12 +168,16 @@ void Mask::fill(const std::vector<Contour>& contours) {
 }
 
 void Mask::strokeSegment(Vec2 p, Vec2 q, double halfWidth) {
-    const int xa = std::max(x0_, static_cast<int>(std::floor(std::min(p.x, q.x) - halfWidth - 1)));
-    const int xb =
-        std::min(x0_ + w_, static_cast<int>(std::ceil(std::max(p.x, q.x) + halfWidth + 1)));
-    const int ya = std::max(y0_, static_cast<int>(std::floor(std::min(p.y, q.y) - halfWidth - 1)));
-    const int yb =
-        std::min(y0_ + h_, static_cast<int>(std::ceil(std::max(p.y, q.y) + halfWidth + 1)));
+    // Clamp in floating point first: a huge width must not overflow an int.
+    auto span = [](double lo, double hi, int from, int to) {
+        return std::pair<int, int>{
+            static_cast<int>(std::clamp(std::floor(lo), double(from), double(to))),
+            static_cast<int>(std::clamp(std::ceil(hi), double(from), double(to)))};
+    };
+    const auto [xa, xb] =
+        span(std::min(p.x, q.x) - halfWidth - 1, std::max(p.x, q.x) + halfWidth + 1, x0_, x0_ + w_);
+    const auto [ya, yb] =
+        span(std::min(p.y, q.y) - halfWidth - 1, std::max(p.y, q.y) + halfWidth + 1, y0_, y0_ + h_);
     const Vec2 d = q - p;
     const double len2 = dot(d, d);
     for (int y = ya; y < yb; ++y) {

@@ -164,6 +164,13 @@ Outline shapeOutline(const Shape& s, const Affine& toPixels) {
     for (Contour& c : out.contours) {
         for (Vec2& p : c) p = toPixels.apply(p);
     }
+    // Absurd poses can overflow; such a contour is dropped rather than drawn wrong.
+    std::erase_if(out.contours, [](const Contour& c) {
+        return std::any_of(c.begin(), c.end(), [](Vec2 p) {
+            return !std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e9 ||
+                   std::fabs(p.y) > 1e9;
+        });
+    });
     return out;
 }
 

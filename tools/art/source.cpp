@@ -468,6 +468,9 @@ private:
             if (s.repeats.size() == 2) fail("rep may be given at most twice");
             Shape::Repeat r;
             r.count = integer(i + 1, "repeat count", 1, 1000);
+            if (!s.repeats.empty() && s.repeats[0].count * r.count > 10000) {
+                fail("rep makes more than 10000 copies");
+            }
             r.step = {number(i + 2, "step x"), number(i + 3, "step y")};
             s.repeats.push_back(r);
             return i + 4;

@@ -13,7 +13,7 @@
 
 namespace fh::atlas {
 
-struct ShapeSpec {
+struct ShapeDef {
     std::string name;  // may hold folders: "ground/0"
     int width = 0, height = 0;
     std::string shape;
@@ -23,11 +23,11 @@ struct ShapeSpec {
 };
 
 // False with "FILE:LINE: what is wrong".
-bool parseShapes(const std::string& text, const std::string& fileName, std::vector<ShapeSpec>& out,
+bool parseShapes(const std::string& text, const std::string& fileName, std::vector<ShapeDef>& out,
                  std::string& error);
 
-// Draws the shape antialiased; the same spec always gives the same pixels.
-Image drawShape(const ShapeSpec& spec);
+// Draws the shape antialiased; the same definition always gives the same pixels.
+Image drawShape(const ShapeDef& def);
 
 // Draws every shape of the list into outDir/NAME.png, removes PNGs there
 // that the list no longer names, and copies an atlas.json found beside the

@@ -42,7 +42,7 @@ float capsuleDistance(float px, float py, float cx, float y0, float y1, float r)
 }
 
 struct Shape {
-    const ShapeSpec& s;
+    const ShapeDef& s;
     float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
 
     // Signed distance in pixels, y up from the bottom edge; negative inside.
@@ -75,14 +75,14 @@ Rgba darker(Rgba c) {
 
 }  // namespace
 
-Image drawShape(const ShapeSpec& spec) {
-    Image img(spec.width, spec.height);
-    Shape shape{spec};
+Image drawShape(const ShapeDef& def) {
+    Image img(def.width, def.height);
+    Shape shape{def};
     float outline =
-        spec.hasOutline ? std::max(1.0f, std::round(std::min(shape.w, shape.h) * 0.06f)) : 0;
-    Rgba eye = spec.hasOutline ? spec.outline : darker(spec.fill);
-    for (int py = 0; py < spec.height; ++py) {
-        for (int px = 0; px < spec.width; ++px) {
+        def.hasOutline ? std::max(1.0f, std::round(std::min(shape.w, shape.h) * 0.06f)) : 0;
+    Rgba eye = def.hasOutline ? def.outline : darker(def.fill);
+    for (int py = 0; py < def.height; ++py) {
+        for (int px = 0; px < def.width; ++px) {
             double r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
@@ -90,9 +90,7 @@ Image drawShape(const ShapeSpec& spec) {
                     float y = shape.h - (py + (sy + 0.5f) / kSamples);  // rows go down
                     float d = shape.distance(x, y);
                     if (d > 0) continue;
-                    const Rgba& c = shape.inEye(x, y) ? eye
-                                    : d > -outline    ? spec.outline
-                                                      : spec.fill;
+                    const Rgba& c = shape.inEye(x, y) ? eye : d > -outline ? def.outline : def.fill;
                     double ca = c.a / 255.0;
                     r += c.r * ca;
                     g += c.g * ca;
@@ -117,13 +115,13 @@ bool drawShapeFile(const std::string& listPath, const std::string& outDir, std::
     }
     std::stringstream text;
     text << in.rdbuf();
-    std::vector<ShapeSpec> specs;
-    if (!parseShapes(text.str(), listPath, specs, error)) return false;
+    std::vector<ShapeDef> defs;
+    if (!parseShapes(text.str(), listPath, defs, error)) return false;
 
     std::error_code ec;
     fs::create_directories(outDir, ec);
     std::set<fs::path> written;
-    for (auto& s : specs) {
+    for (auto& s : defs) {
         fs::path out = fs::path(outDir) / (s.name + ".png");
         fs::create_directories(out.parent_path(), ec);
         if (!savePng(out.string(), drawShape(s), error)) return false;

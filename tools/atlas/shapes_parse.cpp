@@ -29,7 +29,7 @@ bool knownShape(const std::string& s) {
 
 }  // namespace
 
-bool parseShapes(const std::string& text, const std::string& fileName, std::vector<ShapeSpec>& out,
+bool parseShapes(const std::string& text, const std::string& fileName, std::vector<ShapeDef>& out,
                  std::string& error) {
     std::istringstream in(text);
     std::string line;
@@ -44,7 +44,7 @@ bool parseShapes(const std::string& text, const std::string& fileName, std::vect
         };
         if (w.size() < 5 || w.size() > 6)
             return fail("expected: name width height shape colour [outline]");
-        ShapeSpec s;
+        ShapeDef s;
         s.name = w[0];
         s.line = n;
         if (s.name.find("..") != std::string::npos || s.name.front() == '/')

@@ -1,0 +1,31 @@
+#include "app/systems.h"
+
+#include <filesystem>
+
+#include "platform/animation/animation_system.h"
+#include "platform/physics/box2d/physics_system.h"
+
+namespace fh {
+
+namespace fs = std::filesystem;
+
+GameSystems::GameSystems(const std::string& contentDir) : contentDir_(contentDir) {}
+GameSystems::~GameSystems() = default;
+
+void GameSystems::attach(Engine& engine) {
+    PhysicsSettings ps;
+    ps.mapDir = (fs::path(contentDir_) / "maps").string();
+    physics_ = makePhysicsSystem(ps);
+    animation_ = makeAnimationSystem({(fs::path(contentDir_) / "animations").string()});
+    engine.addSystem(physics_.get());
+    engine.addSystem(animation_.get());
+}
+
+void GameSystems::detach(Engine& engine) {
+    if (physics_) engine.removeSystem(physics_.get());
+    if (animation_) engine.removeSystem(animation_.get());
+    physics_.reset();
+    animation_.reset();
+}
+
+}  // namespace fh
