@@ -44,8 +44,7 @@ void Box8::tick() {
     if (!Driaaa) return;
     auto* pay = find<Pay>();
     if (!pay) return;
-    auto kind =
-        pay->firstActive({HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt});
+    auto kind = pay->firstActive();
     if (!kind) return;
     // Per frame, not per second: it heals while paused too.
     if (auto* health = findHeroHealth(*this, *kind)) health->H += kHealPerFrame;

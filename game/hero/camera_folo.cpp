@@ -17,17 +17,7 @@ void CameraFolo::bind(ClassBinder<CameraFolo>& b) {
 }
 
 ObjRef& CameraFolo::heroObject(HeroKind k) {
-    switch (k) {
-        case HeroKind::Mharb:
-            return Mharb;
-        case HeroKind::Nija:
-            return Nija;
-        case HeroKind::NijaPlse:
-            return NijaPlse;
-        case HeroKind::Bnt:
-            break;
-    }
-    return Bnt;
+    return heroMember(*this, k);
 }
 
 void CameraFolo::tick() {

@@ -15,6 +15,8 @@ public:
     ObjRef Bnt;
 
 private:
+    template <class T>
+    friend auto& heroMember(T& owner, HeroKind k);
     ObjRef& heroObject(HeroKind k);
     ObjRef Mharb, Nija, NijaPlse;
 };

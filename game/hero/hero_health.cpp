@@ -1,5 +1,7 @@
 #include "game/hero/hero_health.h"
 
+#include "game/progress/pay.h"
+
 #include <array>
 
 #include "game/frontend/mobile_good.h"
@@ -27,6 +29,17 @@ HeroHealth* findHeroHealth(const Component& from, HeroKind k) {
     const ClassInfo* cls = from.engine().registry().find(healthClassName(k));
     if (!cls) return nullptr;
     return static_cast<HeroHealth*>(from.scene().findFirst(*cls));
+}
+
+bool damageActiveHero(const Component& from, float amount) {
+    auto* pay = from.scene().find<Pay>();
+    if (!pay) return false;
+    auto kind = pay->firstActive();
+    if (!kind) return true;
+    auto* health = findHeroHealth(from, *kind);
+    if (!health) return false;
+    health->TakeDamage(amount);
+    return true;
 }
 
 void HeroHealth::start() {

@@ -62,6 +62,11 @@ std::string_view healthClassName(HeroKind k);
 // kind's class in the scene of `from`; null if there is none.
 HeroHealth* findHeroHealth(const Component& from, HeroKind k);
 
+// Lowers the health of the active hero (flags tested Mharb, Nija, NijaPlse,
+// Bnt) through TakeDamage. False when a lookup found nothing, which ends the
+// caller's operation; true also when no hero is active (nobody is hurt).
+bool damageActiveHero(const Component& from, float amount);
+
 template <class T>
 void HeroHealth::bindFor(ClassBinder<T>& b, HeroKind kind) {
     enum F { kH, kHealth, kText, kHh, kAnim, kIsDead, kMenu, kGemO, kPn, kMn, kMot2 };

@@ -6,17 +6,7 @@
 namespace fh {
 
 ObjRef& HeroSwitch::heroObject(HeroKind k) {
-    switch (k) {
-        case HeroKind::Mharb:
-            return Mharb;
-        case HeroKind::Nija:
-            return Nija;
-        case HeroKind::NijaPlse:
-            return NijaPlse;
-        case HeroKind::Bnt:
-            break;
-    }
-    return Bnt;
+    return heroMember(*this, k);
 }
 
 void HeroSwitch::switchHeroes() {
@@ -43,8 +33,7 @@ void If::bind(ClassBinder<If>& b) {
 void If::Cluz() {
     auto* pay = find<Pay>();
     if (!pay) return;
-    auto active =
-        pay->firstActive({HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt});
+    auto active = pay->firstActive();
     if (!active) return;
     auto* health = findHeroHealth(*this, *active);
     if (!health) return;

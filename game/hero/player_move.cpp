@@ -169,14 +169,7 @@ void PlayerMove::Stoppp() {
 void PlayerMove::onCollision(const Contact& c) {
     if (c.tag != "Trap") return;
     log("playeeeer");
-    auto* pay = find<Pay>();
-    if (!pay) return;
-    if (auto kind = pay->firstActive(
-            {HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt})) {
-        auto* health = findHeroHealth(*this, *kind);
-        if (!health) return;
-        health->TakeDamage(damage);
-    }
+    if (!damageActiveHero(*this, damage)) return;
     log("Damage");
 }
 

@@ -20,14 +20,7 @@ void Trap2::bind(ClassBinder<Trap2>& b) {
 void Trap2::onTrigger(const Contact& c) {
     if (c.tag != "Not") return;
     log("playeeeer");
-    auto* pay = find<Pay>();
-    if (!pay) return;
-    if (auto kind = pay->firstActive(
-            {HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt})) {
-        auto* health = findHeroHealth(*this, *kind);
-        if (!health) return;
-        health->TakeDamage(damage);
-    }
+    if (!damageActiveHero(*this, damage)) return;
     log("player");
 }
 

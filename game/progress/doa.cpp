@@ -70,11 +70,9 @@ void Doa::tick() {
 HeroHealth* Doa::activeHealth() const {
     auto* record = find<Pay>();
     if (!record) return nullptr;
-    auto hero =
-        record->firstActive({HeroKind::Mharb, HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt});
+    auto hero = record->firstActive();
     if (!hero) return nullptr;
-    const ClassInfo* cls = engine().registry().find(healthClassName(*hero));
-    return cls ? dynamic_cast<HeroHealth*>(findClass(*cls)) : nullptr;
+    return findHeroHealth(*this, *hero);
 }
 
 template <int K>

@@ -15,6 +15,23 @@ inline constexpr std::string_view heroName(HeroKind k) {
     return names[static_cast<int>(k)];
 }
 
+// The member named after a hero kind (Mharb, Nija, NijaPlse, Bnt) of a
+// component that keeps one per hero: flags, hero objects.
+template <class T>
+auto& heroMember(T& owner, HeroKind k) {
+    switch (k) {
+        case HeroKind::Mharb:
+            return owner.Mharb;
+        case HeroKind::Nija:
+            return owner.Nija;
+        case HeroKind::NijaPlse:
+            return owner.NijaPlse;
+        case HeroKind::Bnt:
+            break;
+    }
+    return owner.Bnt;
+}
+
 // Mark values: 2 means set, anything else (1 included) means clear.
 inline constexpr bool isMarked(float v) {
     return v == 2.0f;

@@ -46,17 +46,13 @@ void Pay::bind(ClassBinder<Pay>& b) {
 }
 
 float Pay::activeFlag(HeroKind k) const {
-    switch (k) {
-        case HeroKind::Mharb:
-            return Mharb;
-        case HeroKind::Nija:
-            return Nija;
-        case HeroKind::NijaPlse:
-            return NijaPlse;
-        case HeroKind::Bnt:
-            return Bnt;
-    }
-    return 0;
+    return heroMember(*this, k);
+}
+
+std::optional<HeroKind> Pay::firstActive() const {
+    for (HeroKind k : kAllHeroes)
+        if (isMarked(activeFlag(k))) return k;
+    return std::nullopt;
 }
 
 std::optional<HeroKind> Pay::firstActive(std::initializer_list<HeroKind> order) const {

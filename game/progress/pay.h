@@ -29,6 +29,8 @@ public:
     float activeFlag(HeroKind k) const;
     // The first hero, in the given order, whose active flag holds 2.
     std::optional<HeroKind> firstActive(std::initializer_list<HeroKind> order) const;
+    // The same in the order most readers use: Mharb, Nija, NijaPlse, Bnt.
+    std::optional<HeroKind> firstActive() const;
 
     void start() override;
     void tick() override;
