@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include "platform/animation/event_relay.h"
+
 namespace fh {
 
 void Animator::bind(ClassBinder<Animator>& b) {
@@ -69,6 +71,7 @@ int Animator::currentFrame() const {
 
 void registerAnimation(Registry& r) {
     r.add<Animator>("Animator");
+    r.add<EventRelay>("EventRelay");
 }
 
 }  // namespace fh

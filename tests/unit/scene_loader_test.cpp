@@ -95,3 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace fh::test
+
+namespace fh::test {
+namespace {
+
+TEST_F(SceneLoader, AnEventRelayPassesACallOnToOtherObjects) {
+    addScene("S", R"({"objects": [
+      {"name": "Target", "components": [{"class": "Probe"}]},
+      {"name": "Goal", "components": [{"class": "EventRelay", "onRelay": [
+        {"target": "Target", "class": "Probe", "op": "add", "arg": 3},
+        {"target": "Target", "class": "Probe", "op": "poke"}]}]}]})");
+    load("S");
+    const ClassInfo* relay = registry.find("EventRelay");
+    ASSERT_NE(relay, nullptr);
+    Component* c = engine->scene()->findFirst(*relay);
+    relay->op("Relay")->call(*c, 0);
+    EXPECT_EQ(probe("Target")->f, 3.0f);
+    EXPECT_EQ(journal().back(), "poke Target");
+}
+
+}  // namespace
+}  // namespace fh::test
