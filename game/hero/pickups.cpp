@@ -82,6 +82,8 @@ void Chest::Plays() {
 
 void Chest::open() {
     Plays();
+    // The lid opens on screen; nothing in the game's rules reads this.
+    if (Anim) Anim->setTrigger("Open");
     auto* bank = find<BankMny>();
     if (!bank) return;
     bank->change(kChestValue);

@@ -41,7 +41,10 @@ void SandboxHero::tick() {
     jumpRequested_ = false;
     body_->setVelocity(v);
     if (auto* sprite = sibling<SpriteRenderer>(); sprite && drive != 0) sprite->flipX = drive < 0;
-    if (auto* anim = sibling<Animator>()) anim->setBool("run", drive != 0);
+    if (auto* anim = sibling<Animator>()) {
+        anim->setBool("run", drive != 0);
+        anim->setBool("jump", !grounded || v.y != 0);
+    }
     float speed = std::fabs(v.x);
     if (auto* label = speedLabel.get()) {
         char text[32];
