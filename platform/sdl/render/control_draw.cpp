@@ -25,9 +25,17 @@ T* enabledPart(const SceneObject& o) {
     return t && t->enabled() ? t : nullptr;
 }
 
-bool isControl(const SceneObject& o) {
-    return enabledPart<Image>(o) || enabledPart<Label>(o) || enabledPart<Slider>(o) ||
-           enabledPart<VideoPlayer>(o);
+// Whether the first Image, Label, Slider or VideoPlayer on the object (as
+// enabledPart finds them) is enabled, in one walk over its components.
+bool isControl(const SceneObject& o, PartKinds& parts) {
+    uint8_t seen = 0;
+    for (auto& c : o.components()) {
+        uint8_t first = parts.of(*c) & kControlParts & ~seen;
+        if (!first) continue;
+        if (c->enabled()) return true;
+        seen |= first;
+    }
+    return false;
 }
 
 struct Placed {
@@ -38,10 +46,10 @@ struct Placed {
 
 // Controls of the chosen kind of canvas, by the canvas' sortingOrder, then
 // scene order (later is on top), as the touch router sees them.
-std::vector<Placed> controls(const Scene& scene, bool world) {
+std::vector<Placed> controls(const Scene& scene, bool world, PartKinds& parts) {
     std::vector<Placed> out;
     for (const SceneObject* o : scene.objects()) {
-        if (!o->live() || !isControl(*o)) continue;
+        if (!o->live() || !isControl(*o, parts)) continue;
         Canvas* c = canvasOf(*o);
         if (c && !c->enabled()) continue;
         if ((c && c->mode == "world") != world) continue;
@@ -56,7 +64,7 @@ std::vector<Placed> controls(const Scene& scene, bool world) {
 
 void Renderer::drawWorldCanvases(Scene& scene, const View& view, Painter& p) {
     Affine toScreen = view.worldToScreen();
-    for (const Placed& c : controls(scene, true)) {
+    for (const Placed& c : controls(scene, true, parts_)) {
         Affine world = worldTransform(*c.o);
         Affine m = world.then(toScreen);
         const UiRect* r = c.o->get<UiRect>();
@@ -69,7 +77,7 @@ void Renderer::drawWorldCanvases(Scene& scene, const View& view, Painter& p) {
 
 void Renderer::drawScreen(Scene& scene, int width, int height, Painter& p) {
     ScreenSize screen{static_cast<float>(width), static_cast<float>(height)};
-    for (const Placed& c : controls(scene, false)) {
+    for (const Placed& c : controls(scene, false, parts_)) {
         ScreenRect r = controlRect(*c.o, screen);
         float scale = c.canvas ? canvasScale(*c.canvas, screen) : screen.h / 1080;
         drawControl(*c.o, Frame::axisAligned(r.x, r.y, r.w, r.h), scale, p);

@@ -15,7 +15,7 @@ struct FrameStats {
 
 class QuadBatch {
 public:
-    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit QuadBatch(SDL_Renderer* renderer);
 
     // Corners in screen pixels and texture coordinates, in order around the
     // quad (top-left, top-right, bottom-right, bottom-left of the picture).
@@ -30,12 +30,18 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    bool software_ = false;  // straightens near-upright quads (see quad())
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     FrameStats stats_;
     void use(SDL_Texture* texture);
 };
+
+// Squares up a quad whose sides are within `slack` pixels of the screen
+// axes (upright or a quarter turn); false, untouched, if it is turned more
+// than that.
+bool straighten(SDL_FPoint pos[4], float slack);
 
 // Whether a quad with these screen corners can touch the screen.
 bool onScreen(const SDL_FPoint pos[4], float screenW, float screenH);

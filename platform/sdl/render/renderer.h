@@ -43,6 +43,7 @@
 #include "platform/sdl/render/atlas_set.h"
 #include "platform/sdl/render/map_cache.h"
 #include "platform/sdl/render/paint.h"
+#include "platform/sdl/render/part_kinds.h"
 #include "platform/sdl/render/quad_batch.h"
 #include "platform/sdl/render/render_settings.h"
 #include "platform/sdl/render/report_once.h"
@@ -77,6 +78,7 @@ private:
     MapCache maps_;
     TextCache text_;
     QuadBatch batch_;
+    PartKinds parts_;
     FrameStats stats_;
     std::map<std::string, int32_t> clipFrames_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -145,12 +145,17 @@ void Renderer::drawWorld(Scene& scene, const View& view, Painter& p) {
         if (!o->live()) continue;
         for (auto& c : o->components()) {
             if (!c->enabled()) continue;
-            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()))
+            uint8_t part = parts_.of(*c);
+            if (part & kSpritePart) {
+                auto* s = static_cast<SpriteRenderer*>(c.get());
                 items.push_back({s->sortingOrder, Kind::Sprite, s});
-            else if (auto* t = dynamic_cast<TileMap*>(c.get()))
+            } else if (part & kTilesPart) {
+                auto* t = static_cast<TileMap*>(c.get());
                 items.push_back({t->sortingOrder, Kind::Tiles, t});
-            else if (auto* l = dynamic_cast<ParallaxLayer*>(c.get()))
+            } else if (part & kParallaxPart) {
+                auto* l = static_cast<ParallaxLayer*>(c.get());
                 items.push_back({l->sortingOrder, Kind::Parallax, l});
+            }
         }
     }
     std::stable_sort(items.begin(), items.end(),
