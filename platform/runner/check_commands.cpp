@@ -1,0 +1,181 @@
+// Checks (each `expect` counts once) and prints.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/component.h"
+#include "platform/core/text.h"
+#include "platform/runner/runner.h"
+#include "platform/ui/widgets.h"
+
+namespace fh {
+
+namespace {
+
+bool near(float got, float want) {
+    return got == want || std::fabs(got - want) <= 1e-4f;
+}
+
+std::string posText(Vec3 p) {
+    return floatText(p.x) + " " + floatText(p.y) + " " + floatText(p.z);
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunner::checks() {
+    static const std::vector<std::pair<std::string, Command>> table = {
+        {"store-int", &ScenarioRunner::expectStoreInt},
+        {"store-float", &ScenarioRunner::expectStoreFloat},
+        {"field", &ScenarioRunner::expectField},
+        {"shown", &ScenarioRunner::expectShown},
+        {"hidden", &ScenarioRunner::expectShown},
+        {"pos", &ScenarioRunner::expectPos},
+        {"text", &ScenarioRunner::expectText},
+        {"muted", &ScenarioRunner::expectMuted},
+        {"unmuted", &ScenarioRunner::expectMuted},
+        {"scene", &ScenarioRunner::expectScene},
+        {"timescale", &ScenarioRunner::expectTimescale},
+        {"log", &ScenarioRunner::expectLog},
+        {"no-log", &ScenarioRunner::expectLog},
+        {"trigger", &ScenarioRunner::expectTrigger},
+        {"anim", &ScenarioRunner::expectAnim},
+    };
+    return table;
+}
+
+void ScenarioRunner::expect(const ScriptLine& l) {
+    l.need(2);
+    for (auto& [name, check] : checks())
+        if (name == l[1]) return (this->*check)(l);
+    throw ScriptError{"unknown check \"expect " + l[1] + "\""};
+}
+
+void ScenarioRunner::expectStoreInt(const ScriptLine& l) {
+    l.exact(4);
+    float want = l.number(3);
+    int32_t got = store_->getInt(l[2]);
+    check(got == want, l, std::to_string(got));
+}
+
+void ScenarioRunner::expectStoreFloat(const ScriptLine& l) {
+    l.exact(4);
+    float got = store_->getFloat(l[2]);
+    check(near(got, l.number(3)), l, floatText(got));
+}
+
+void ScenarioRunner::expectField(const ScriptLine& l) {
+    l.need(5);
+    Component& c = live(l[2]);
+    const FieldInfo& f = fieldOf(c, l[3]);
+    bool ok = false;
+    switch (f.kind) {
+        case FieldKind::Float:
+            ok = near(f.ref<float>(c), l.number(4));
+            break;
+        case FieldKind::Int:
+            ok = std::fabs(f.ref<int32_t>(c) - l.number(4)) <= 1e-4f;
+            break;
+        case FieldKind::Bool:
+            ok = f.ref<bool>(c) == l.flag(4);
+            break;
+        default:
+            ok = fieldText(c, f) == l.rest(4);
+            break;
+    }
+    check(ok, l, fieldText(c, f));
+}
+
+void ScenarioRunner::expectShown(const ScriptLine& l) {
+    l.exact(4);
+    SceneObject& o = objectOf(live(l[2]), l[3]);
+    check(o.shownSelf() == (l[1] == "shown"), l, o.shownSelf() ? "shown" : "hidden");
+}
+
+void ScenarioRunner::expectPos(const ScriptLine& l) {
+    if (l.size() != 6 && l.size() != 7) throw ScriptError{"expect pos takes CLASS FIELD X Y [Z]"};
+    Vec3 p = objectOf(live(l[2]), l[3]).position();
+    const float got[3] = {p.x, p.y, p.z};
+    bool ok = true;
+    for (size_t i = 4; i < l.size(); ++i)
+        if (l[i] != "_") ok = ok && std::fabs(got[i - 4] - l.number(i)) <= 1e-4f;
+    check(ok, l, posText(p));
+}
+
+void ScenarioRunner::expectText(const ScriptLine& l) {
+    l.need(4);
+    Label& label = partOf<Label>(live(l[2]), l[3], "text label");
+    check(label.text == l.rest(4), l, "\"" + label.text + "\"");
+}
+
+void ScenarioRunner::expectMuted(const ScriptLine& l) {
+    l.exact(4);
+    SoundSource& s = partOf<SoundSource>(live(l[2]), l[3], "sound source");
+    check(s.muted == (l[1] == "muted"), l, s.muted ? "muted" : "unmuted");
+}
+
+void ScenarioRunner::expectScene(const ScriptLine& l) {
+    l.exact(3);
+    std::string got = engine_->scene() ? engine_->scene()->name() : "(none)";
+    check(got == l[2], l, got);
+}
+
+void ScenarioRunner::expectTimescale(const ScriptLine& l) {
+    l.exact(3);
+    check(std::fabs(engine_->timeScale() - l.number(2)) <= 1e-4f, l,
+          floatText(engine_->timeScale()));
+}
+
+void ScenarioRunner::expectLog(const ScriptLine& l) {
+    l.need(3);
+    std::string want = l.rest(2);
+    bool seen = std::find(logWindow_.begin(), logWindow_.end(), want) != logWindow_.end();
+    check(seen == (l[1] == "log"), l, seen ? "the line was logged" : "no such line");
+    logWindow_.clear();
+}
+
+void ScenarioRunner::expectTrigger(const ScriptLine& l) {
+    l.need(4);
+    Animator& a = animatorOf(l[2]);
+    std::string param = l.rest(3);
+    const auto& history = a.triggerHistory();
+    bool seen = std::find(history.begin(), history.end(), param) != history.end();
+    std::string got;
+    for (auto& t : history) got += (got.empty() ? "" : ", ") + ("\"" + t + "\"");
+    check(seen, l, got.empty() ? "no trigger" : got);
+}
+
+void ScenarioRunner::expectAnim(const ScriptLine& l) {
+    l.exact(5);
+    Animator& a = animatorOf(l[2]);
+    int got = a.getInt(l[3]);
+    int want = l[4] == "true" ? 1 : l[4] == "false" ? 0 : static_cast<int>(l.number(4));
+    check(got == want, l, std::to_string(got));
+}
+
+void ScenarioRunner::print(const ScriptLine& l) {
+    l.need(2);
+    const std::string& what = l[1];
+    if (what == "store-int") {
+        l.exact(3);
+        out_ << l[2] << " = " << store_->getInt(l[2]) << "\n";
+    } else if (what == "store-float") {
+        l.exact(3);
+        out_ << l[2] << " = " << floatText(store_->getFloat(l[2])) << "\n";
+    } else if (what == "field") {
+        l.exact(4);
+        Component& c = live(l[2]);
+        out_ << l[2] << "." << l[3] << " = " << fieldText(c, fieldOf(c, l[3])) << "\n";
+    } else if (what == "pos") {
+        l.exact(4);
+        out_ << l[2] << " " << l[3] << " at " << posText(objectOf(live(l[2]), l[3]).position())
+             << "\n";
+    } else if (what == "scene") {
+        l.exact(2);
+        out_ << "scene = " << (engine_->scene() ? engine_->scene()->name() : "(none)") << "\n";
+    } else {
+        throw ScriptError{"print takes store-int, store-float, field, pos or scene"};
+    }
+}
+
+}  // namespace fh

@@ -1,0 +1,149 @@
+// Setting up and driving: scenes, frames, time, the store, calls, fields,
+// positions, keys, contacts and restarts.
+#include <cmath>
+
+#include "platform/animation/animator.h"
+#include "platform/core/component.h"
+#include "platform/runner/runner.h"
+
+namespace fh {
+
+void ScenarioRunner::load(const ScriptLine& l) {
+    l.exact(2);
+    if (!scenes_.fileFor(l[1])) throw ScriptError{"no scene " + l[1]};
+    engine_->loadScene(l[1]);
+}
+
+void ScenarioRunner::loadIndex(const ScriptLine& l) {
+    l.exact(2);
+    auto n = parseNumber(l[1]);
+    if (!n || *n != std::floor(*n)) throw ScriptError{"\"" + l[1] + "\" is not a build index"};
+    auto name = scenes_.nameAt(static_cast<int>(*n));
+    if (!name || !scenes_.fileFor(*name)) throw ScriptError{"no scene at build index " + l[1]};
+    engine_->loadScene(*name);
+}
+
+void ScenarioRunner::frames(const ScriptLine& l) {
+    l.exact(2);
+    auto n = parseNumber(l[1]);
+    if (!n || *n < 1 || *n != std::floor(*n))
+        throw ScriptError{"frames needs a whole number N >= 1"};
+    for (long i = 0; i < static_cast<long>(*n); ++i) {
+        engine_->frame(dt_);
+        if (!contentError_.empty()) throw ScriptError{"content error: " + contentError_};
+    }
+}
+
+void ScenarioRunner::dt(const ScriptLine& l) {
+    l.exact(2);
+    dt_ = l.number(1);
+    if (dt_ < 0) throw ScriptError{"dt must not be negative"};
+}
+
+void ScenarioRunner::storeInt(const ScriptLine& l) {
+    l.exact(3);
+    store_->setInt(l[1], l.whole(2));
+}
+
+void ScenarioRunner::storeFloat(const ScriptLine& l) {
+    l.exact(3);
+    store_->setFloat(l[1], l.number(2));
+}
+
+void ScenarioRunner::call(const ScriptLine& l) {
+    l.need(3);
+    if (l.size() > 4) throw ScriptError{"call takes CLASS OP [ARG]"};
+    Component& c = live(l[1]);
+    const OpInfo* op = c.classInfo().op(l[2]);
+    if (!op) throw ScriptError{"class " + l[1] + " has no operation " + l[2]};
+    float arg = 0;
+    if (l.size() == 4) {
+        if (!op->takesFloat) throw ScriptError{l[1] + "." + l[2] + " takes no argument"};
+        arg = l.number(3);
+    } else if (op->takesFloat) {
+        throw ScriptError{l[1] + "." + l[2] + " needs a number argument"};
+    }
+    // As a control would: before the ticks of the next frame.
+    Component* target = &c;
+    engine_->queue([target, op, arg] {
+        if (!target->object().destroyed()) op->call(*target, arg);
+    });
+}
+
+void ScenarioRunner::set(const ScriptLine& l) {
+    l.need(4);
+    Component& c = live(l[1]);
+    const FieldInfo& f = fieldOf(c, l[2]);
+    switch (f.kind) {
+        case FieldKind::Float:
+            f.ref<float>(c) = l.number(3);
+            break;
+        case FieldKind::Int:
+            f.ref<int32_t>(c) = l.whole(3);
+            break;
+        case FieldKind::Bool:
+            f.ref<bool>(c) = l.flag(3);
+            break;
+        case FieldKind::Text:
+            f.ref<std::string>(c) = l.rest(3);
+            break;
+        default:
+            throw ScriptError{l[1] + "." + l[2] + " cannot be set from a script"};
+    }
+}
+
+void ScenarioRunner::setPos(const ScriptLine& l) {
+    l.exact(6);
+    SceneObject& o = objectOf(live(l[1]), l[2]);
+    o.setPosition({l.number(3), l.number(4), l.number(5)});
+}
+
+void ScenarioRunner::key(const ScriptLine& l) {
+    l.exact(3);
+    if (l[1] != "down" && l[1] != "up") throw ScriptError{"key takes down or up"};
+    auto k = keyFromName(l[2]);
+    if (!k) throw ScriptError{"no key " + l[2]};
+    engine_->input().setKey(*k, l[1] == "down");
+}
+
+void ScenarioRunner::contact(const ScriptLine& l) {
+    l.exact(3);
+    SceneObject& target = live(l[1]).object();
+    bool trigger = l[0] == "trigger";
+    std::string tag = l[2];
+    // Delivered as the physics would, before the ticks of the next frame,
+    // from a stand-in collider carrying the tag.
+    engine_->queue([this, &target, trigger, tag] {
+        standIn_.setTag(tag);
+        Contact c{&standIn_, standIn_.tag()};
+        for (size_t i = 0; i < target.components().size(); ++i) {
+            if (!target.live()) return;
+            Component* comp = target.components()[i].get();
+            if (trigger)
+                comp->onTrigger(c);
+            else
+                comp->onCollision(c);
+        }
+    });
+}
+
+void ScenarioRunner::restart(const ScriptLine& l) {
+    l.exact(1);
+    stopApp();
+    startApp();
+}
+
+void ScenarioRunner::clearLog(const ScriptLine& l) {
+    l.exact(1);
+    logWindow_.clear();
+}
+
+void ScenarioRunner::clearTriggers(const ScriptLine& l) {
+    l.exact(1);
+    if (Scene* s = engine_->scene())
+        for (auto* o : s->objects())
+            for (auto& c : o->components())
+                if (auto* a = dynamic_cast<Animator*>(c.get())) a->clearTriggerHistory();
+}
+
+}  // namespace fh

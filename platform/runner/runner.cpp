@@ -1,0 +1,226 @@
+#include "platform/runner/runner.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/component.h"
+#include "platform/core/text.h"
+#include "platform/ui/widgets.h"
+
+namespace fh {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunner::commands() {
+    static const std::vector<std::pair<std::string, Command>> table = {
+        {"load", &ScenarioRunner::load},
+        {"load-index", &ScenarioRunner::loadIndex},
+        {"frames", &ScenarioRunner::frames},
+        {"dt", &ScenarioRunner::dt},
+        {"store-int", &ScenarioRunner::storeInt},
+        {"store-float", &ScenarioRunner::storeFloat},
+        {"call", &ScenarioRunner::call},
+        {"set", &ScenarioRunner::set},
+        {"set-pos", &ScenarioRunner::setPos},
+        {"key", &ScenarioRunner::key},
+        {"trigger", &ScenarioRunner::contact},
+        {"collide", &ScenarioRunner::contact},
+        {"restart", &ScenarioRunner::restart},
+        {"clear-log", &ScenarioRunner::clearLog},
+        {"clear-triggers", &ScenarioRunner::clearTriggers},
+        {"print", &ScenarioRunner::print},
+        {"expect", &ScenarioRunner::expect},
+    };
+    return table;
+}
+
+ScenarioRunner::ScenarioRunner(Registry& registry, const ScenarioOptions& opt, std::ostream& out)
+    : registry_(registry), opt_(opt), out_(out), scenes_(opt.sceneDirs) {
+    scenes_.setTextDir(opt.textDir);
+}
+
+void ScenarioRunner::startApp() {
+    store_ = Store::open(storePath_, [this](const std::string& m) { out_ << m << "\n"; });
+    engine_ = std::make_unique<Engine>(registry_, *store_, log_, scenes_);
+    engine_->setTickOrder(opt_.tickOrder);
+    engine_->setErrorSink([this](const std::string& m) {
+        if (contentError_.empty()) contentError_ = m;
+    });
+    if (opt_.onEngineCreated) opt_.onEngineCreated(*engine_);
+}
+
+void ScenarioRunner::stopApp() {
+    if (!engine_) return;
+    engine_->shutdown();
+    if (opt_.onEngineDestroying) opt_.onEngineDestroying(*engine_);
+    engine_.reset();
+    store_.reset();
+}
+
+void ScenarioRunner::execute(const ScriptLine& line) {
+    for (auto& [name, command] : commands())
+        if (name == line[0]) return (this->*command)(line);
+    if (auto it = opt_.extraCommands.find(line[0]); it != opt_.extraCommands.end()) {
+        std::string err = it->second(*engine_, line.rest(1));
+        if (!err.empty()) throw ScriptError{err};
+        return;
+    }
+    throw ScriptError{"unknown command \"" + line[0] + "\""};
+}
+
+void ScenarioRunner::check(bool ok, const ScriptLine& line, const std::string& got) {
+    if (ok) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    out_ << "FAIL line " << lineNo_ << ": " << line.text << " (got " << got << ")\n";
+}
+
+Component& ScenarioRunner::live(const std::string& cls) {
+    const ClassInfo* info = registry_.find(cls);
+    if (!info) throw ScriptError{"no class " + cls};
+    Scene* s = engine_->scene();
+    Component* c = s ? s->findFirst(*info) : nullptr;
+    if (!c) throw ScriptError{"no live " + cls + " in the scene"};
+    return *c;
+}
+
+const FieldInfo& ScenarioRunner::fieldOf(Component& c, const std::string& name) {
+    const FieldInfo* f = c.classInfo().field(name);
+    if (!f) throw ScriptError{"class " + c.classInfo().name + " has no field " + name};
+    return *f;
+}
+
+SceneObject& ScenarioRunner::objectOf(Component& c, const std::string& field) {
+    if (field == ".") return c.object();
+    const FieldInfo& f = fieldOf(c, field);
+    SceneObject* o = nullptr;
+    if (f.kind == FieldKind::Object) {
+        o = f.ref<ObjRef>(c).get();
+    } else if (f.kind == FieldKind::Component) {
+        Component* t = f.ref<AnyRef>(c).getAny();
+        o = t ? &t->object() : nullptr;
+    } else {
+        throw ScriptError{c.classInfo().name + "." + field + " does not reference an object"};
+    }
+    if (!o)
+        throw ScriptError{c.classInfo().name + "." + field +
+                          " references no object (unset or destroyed)"};
+    return *o;
+}
+
+template <class T>
+T& ScenarioRunner::partOf(Component& c, const std::string& field, const char* what) {
+    if (field != ".") {
+        const FieldInfo& f = fieldOf(c, field);
+        if (f.kind == FieldKind::Component)
+            if (auto* t = dynamic_cast<T*>(f.ref<AnyRef>(c).getAny())) return *t;
+    }
+    T* t = objectOf(c, field).get<T>();
+    if (!t) throw ScriptError{c.classInfo().name + "." + field + " references no " + what};
+    return *t;
+}
+template Label& ScenarioRunner::partOf<Label>(Component&, const std::string&, const char*);
+template SoundSource& ScenarioRunner::partOf<SoundSource>(Component&, const std::string&,
+                                                          const char*);
+
+Animator& ScenarioRunner::animatorOf(const std::string& cls) {
+    Component& c = live(cls);
+    auto* a = c.object().get<Animator>();
+    if (!a) throw ScriptError{"the object of " + cls + " has no animation state machine"};
+    return *a;
+}
+
+std::string ScenarioRunner::fieldText(Component& c, const FieldInfo& f) {
+    switch (f.kind) {
+        case FieldKind::Float:
+            return floatText(f.ref<float>(c));
+        case FieldKind::Int:
+            return std::to_string(f.ref<int32_t>(c));
+        case FieldKind::Bool:
+            return f.ref<bool>(c) ? "true" : "false";
+        case FieldKind::Text:
+            return f.ref<std::string>(c);
+        case FieldKind::Vec3: {
+            Vec3 v = f.ref<Vec3>(c);
+            return floatText(v.x) + " " + floatText(v.y) + " " + floatText(v.z);
+        }
+        case FieldKind::Object: {
+            auto* o = f.ref<ObjRef>(c).get();
+            return o ? o->name() : "none";
+        }
+        case FieldKind::Component: {
+            auto* t = f.ref<AnyRef>(c).getAny();
+            return t ? t->object().name() : "none";
+        }
+        default:
+            return "(" + std::string(fieldKindName(f.kind)) + ")";
+    }
+}
+
+int ScenarioRunner::run() {
+    std::ifstream in(opt_.scriptPath);
+    if (!in) {
+        out_ << "ERROR line 0: cannot read the script " << opt_.scriptPath << "\n";
+        return 2;
+    }
+    if (!opt_.sceneList.empty()) {
+        std::string err;
+        if (!scenes_.loadList(opt_.sceneList, err)) {
+            out_ << "ERROR line 0: " << err << "\n";
+            return 2;
+        }
+    }
+    if (opt_.storePath.empty()) {
+        // A fresh store for this run only, on disk so `restart` is real.
+        std::string tmpl = (fs::temp_directory_path() / "fourheroes-scenario-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            out_ << "ERROR line 0: cannot make a temporary store\n";
+            return 2;
+        }
+        tempDir_ = tmpl;
+        storePath_ = (fs::path(tempDir_) / "settings.db").string();
+    } else {
+        storePath_ = opt_.storePath;
+    }
+    log_.addSink([this](std::string_view l) {
+        out_ << "log: " << l << "\n";
+        logWindow_.emplace_back(l);
+    });
+    startApp();
+    int status = 0;
+    std::string text;
+    while (std::getline(in, text)) {
+        ++lineNo_;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        try {
+            execute(ScriptLine(text.substr(first)));
+        } catch (const ScriptError& e) {
+            out_ << "ERROR line " << lineNo_ << ": " << e.what << "\n";
+            status = 2;
+            break;
+        }
+    }
+    stopApp();
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(tempDir_, ec);
+    }
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    if (status == 0 && failed_ > 0) status = 1;
+    return status;
+}
+
+int runScenario(Registry& registry, const ScenarioOptions& options, std::ostream& out) {
+    ScenarioRunner r(registry, options, out);
+    return r.run();
+}
+
+}  // namespace fh
