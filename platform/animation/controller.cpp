@@ -1,5 +1,7 @@
 #include "platform/animation/controller.h"
 
+#include "platform/core/files.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -27,20 +29,6 @@ const char* typeName(AnimParamType t) {
             return "trigger";
     }
     return "?";
-}
-
-// "line 3, column 7" for a byte offset (nlohmann reports bytes).
-std::string where(const std::string& text, size_t byte) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
 bool isFinite(const json& v) {
@@ -328,7 +316,7 @@ std::shared_ptr<const AnimationController> parseAnimationController(const std::s
         // what() repeats the place after an id prefix: keep only the reason.
         std::string why = e.what();
         if (auto colon = why.find(": "); colon != std::string::npos) why.erase(0, colon + 2);
-        error = file + ": broken JSON at " + where(text, e.byte) + ": " + why;
+        error = file + ": broken JSON at " + textPosition(text, e.byte) + ": " + why;
         return nullptr;
     }
     auto c = std::make_shared<AnimationController>();
