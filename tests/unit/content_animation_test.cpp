@@ -145,7 +145,7 @@ TEST_F(ContentScenes, TheGalleryPlaysEveryControllerOnTheComponentsOfItsKind) {
         {"goblin", enemy},
         {"skeleton", enemy},
         {"slime", enemy},
-        {"goal", {"Coll", "M"}},
+        {"goal", {"Coll", "M", "EventRelay"}},
         {"coin", {"Coin"}},
         {"chest", {"Cnzz"}}};
     // A controller may stay out of the Gallery only while the component its
@@ -311,7 +311,7 @@ TEST_F(ContentScenes, TheGoalPaysThreeTwoOrOneStarsByItsRating) {
             {"class": "SpriteRenderer"}, {"class": "Animator", "controller": "goal"},
             {"class": "Coll", "im1": "Star1", "im2": "Star2", "im3": "Star3", "tix1": "Text1",
              "tix2": "Text2", "tix3": "Text3", "tixMnyG": "CoinsGained"},
-            {"class": "M"}]},
+            {"class": "M"}, {"class": "EventRelay"}]},
           {"name": "Star1", "shown": false}, {"name": "Star2", "shown": false},
           {"name": "Star3", "shown": false}, {"name": "Text1", "shown": false},
           {"name": "Text2", "shown": false}, {"name": "Text3"}, {"name": "CoinsGained"}]})");
