@@ -157,7 +157,7 @@ private:
         // Ups and key releases go to whatever has focus now: let go of everything.
         router_.cancelAll();
         engine_.input().clear();
-        router_.clickBackControl();
+        router_.clickBackControl(/*focusLoss=*/true);
     }
 
     void comeBack() {

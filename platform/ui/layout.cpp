@@ -27,7 +27,8 @@ ScreenRect controlRect(const SceneObject& o, ScreenSize screen) {
     // The canvas object itself covers the whole screen.
     if (canvas && &canvas->object() == &o) return {0, 0, screen.w, screen.h};
     ScreenRect parent = {0, 0, screen.w, screen.h};
-    if (o.parent() && canvas && &canvas->object() != o.parent()) parent = controlRect(*o.parent(), screen);
+    if (o.parent() && canvas && &canvas->object() != o.parent())
+        parent = controlRect(*o.parent(), screen);
     float sx = std::fabs(o.localScale().x), sy = std::fabs(o.localScale().y);
     Vec3 p = o.localPosition();
     float w, h, cx, cy;

@@ -18,14 +18,18 @@ bool touchable(const Button& b) {
 
 }  // namespace
 
-Button* findBackControl(const Scene& scene) {
+Button* findBackControl(const Scene& scene, bool focusLoss) {
+    Button* found = nullptr;
     for (SceneObject* o : scene.objects()) {
         if (!o->live()) continue;
-        for (auto& c : o->components())
-            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->backKey && b->interactable)
-                return b;
+        for (auto& c : o->components()) {
+            auto* b = dynamic_cast<Button*>(c.get());
+            if (!b || !b->interactable || !(focusLoss ? b->focusLoss : b->backKey)) continue;
+            if (focusLoss) return b;
+            found = b;  // the last one is drawn on top
+        }
     }
-    return nullptr;
+    return found;
 }
 
 Button* TouchRouter::hitTest(float x, float y) const {
@@ -136,8 +140,8 @@ void TouchRouter::cancelAll() {
     fingers_.clear();
 }
 
-bool TouchRouter::clickBackControl() {
-    Button* b = engine_.scene() ? findBackControl(*engine_.scene()) : nullptr;
+bool TouchRouter::clickBackControl(bool focusLoss) {
+    Button* b = engine_.scene() ? findBackControl(*engine_.scene(), focusLoss) : nullptr;
     if (!b) return false;
     engine_.queue([b] {
         if (b->live()) b->click();

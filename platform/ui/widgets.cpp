@@ -39,6 +39,7 @@ void Button::bind(ClassBinder<Button>& b) {
     b.field("touchPadding", &Button::touchPadding);
     b.field("pressedSprite", &Button::pressedSprite);
     b.field("backKey", &Button::backKey);
+    b.field("focusLoss", &Button::focusLoss);
     b.op("click", &Button::click);
     b.op("press", &Button::press);
     b.op("release", &Button::release);

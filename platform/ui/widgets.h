@@ -65,12 +65,15 @@ public:
     bool interactable = true;
     float touchPadding = 0;     // extra reference pixels around the picture that still count
     std::string pressedSprite;  // shown while a finger holds the button
-    // The scene's pause control: Escape, the phone's back key and a
-    // controller's Start click the first live, interactable button marked
-    // so. The window also clicks it whenever the game loses focus or goes to
-    // the background, so mark only a control that pauses (or goes back a
-    // menu), never one that resumes or quits.
+    // Escape, the phone's back key and a controller's Start click the
+    // topmost live, interactable button marked `backKey` (the last one in
+    // scene order): the pause control while playing, the pause menu's
+    // "resume" while it is open, an end panel's way back.
     bool backKey = false;
+    // Losing focus or going to the background clicks the first live button
+    // marked so: mark only the pause control, never one that resumes play,
+    // goes back or quits.
+    bool focusLoss = false;
 
     // Set by the touch router while at least one finger holds the button
     // (for the pressed sprite); not a scene field.

@@ -85,8 +85,8 @@ const std::string kScene =
     R"({"objects": [{"name": "Script", "components": [{"class": "WindowScript"}]},)" +
     probes({"Jump", "Pause"}) +
     R"({"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" +
-    button("Jump", 0, 0, Tap) + "," + button("Pause", 700, 400, Tap, R"(, "backKey": true)") +
-    "]}]}";
+    button("Jump", 0, 0, Tap) + "," +
+    button("Pause", 700, 400, Tap, R"(, "backKey": true, "focusLoss": true)") + "]}]}";
 
 class WindowLoopTest : public ::testing::Test {
 protected:

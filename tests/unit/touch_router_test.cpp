@@ -209,16 +209,23 @@ TEST_F(TouchRouterTest, TopmostLiveInteractableButtonWins) {
     EXPECT_EQ(calls(), Calls{});
 }
 
-TEST_F(TouchRouterTest, BackKeyClicksTheFirstLiveMarkedControl) {
-    loadControls(R"({"objects": [)" + probes({"Menu", "Pause"}) +
+TEST_F(TouchRouterTest, BackKeyClicksTheTopmostMarkedControlAndFocusLossOnlyThePause) {
+    // Pause is marked for both; Resume (on the pause menu, drawn on top)
+    // answers the back key only.
+    loadControls(R"({"objects": [)" + probes({"Pause", "Resume"}) +
                  R"({"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" +
-                 button("Menu", 0, 0, Tap, R"(, "backKey": true)") + "," +
-                 button("Pause", 600, 0, Tap, R"(, "backKey": true)") + "]}]}");
-    buttonOf("Menu")->object().hide();
+                 button("Pause", 600, 0, Tap, R"(, "backKey": true, "focusLoss": true)") + "," +
+                 button("Resume", 0, 0, Tap, R"(, "backKey": true)") + "]}]}");
+    EXPECT_TRUE(router.clickBackControl());
+    EXPECT_EQ(calls(), Calls{"Resume.click"});
+    EXPECT_TRUE(router.clickBackControl(/*focusLoss=*/true));
+    EXPECT_EQ(calls(), Calls{"Pause.click"}) << "losing focus never resumes";
+    buttonOf("Resume")->object().hide();
     EXPECT_TRUE(router.clickBackControl());
     EXPECT_EQ(calls(), Calls{"Pause.click"});
     buttonOf("Pause")->interactable = false;
     EXPECT_FALSE(router.clickBackControl());
+    EXPECT_FALSE(router.clickBackControl(true));
 }
 
 }  // namespace
