@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/crate_stacks.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box2d/physics_system.h"
 #include "platform/register.h"
@@ -32,10 +33,18 @@ constexpr float kViewHeight = 24;  // world units on screen
 constexpr int kSettleFrames = 120;
 const std::string kGenerated = FH_GENERATED_DIR;
 
-float crateX(int c) { return c * 1.6f - kColumns * 0.8f; }
-float crateY(int r) { return 0.45f + r * 0.85f; }
-float decorX(int i) { return (i % 68) * 0.55f - 18.5f; }
-float decorY(int i) { return 9.5f + (i / 68) * 0.42f; }
+float crateX(int c) {
+    return c * 1.6f - kColumns * 0.8f;
+}
+float crateY(int r) {
+    return 0.45f + r * 0.85f;
+}
+float decorX(int i) {
+    return (i % 68) * 0.55f - 18.5f;
+}
+float decorY(int i) {
+    return 9.5f + (i / 68) * 0.42f;
+}
 
 std::string levelScene() {
     std::string s = R"({"objects": [
@@ -43,19 +52,22 @@ std::string levelScene() {
       {"name": "Ground", "pos": [0, -0.5, 0], "components": [{"class": "BoxCollider", "size": [80, 1, 0]}]})";
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r)
-            s += R"(, {"name": "C)" + std::to_string(c * kRows + r) + R"(", "pos": [)" + std::to_string(crateX(c)) +
-                 ", " + std::to_string(crateY(r)) +
-                 R"(, 0], "components": [{"class": "Body"}, {"class": "BoxCollider", "size": [0.8, 0.8, 0]},
+            s +=
+                R"(, {"name": "C)" + std::to_string(c * kRows + r) + R"(", "pos": [)" +
+                std::to_string(crateX(c)) + ", " + std::to_string(crateY(r)) +
+                R"(, 0], "components": [{"class": "Body"}, {"class": "BoxCollider", "size": [0.8, 0.8, 0]},
                  {"class": "SpriteRenderer", "sprite": "chest", "size": [0.8, 0.8, 0]}]})";
     for (int i = 0; i < kDecor; ++i)
-        s += R"(, {"name": "D)" + std::to_string(i) + R"(", "pos": [)" + std::to_string(decorX(i)) + ", " +
-             std::to_string(decorY(i)) + R"(, 0], "components": [{"class": "SpriteRenderer", "sprite": "coin"}]})";
+        s += R"(, {"name": "D)" + std::to_string(i) + R"(", "pos": [)" + std::to_string(decorX(i)) +
+             ", " + std::to_string(decorY(i)) +
+             R"(, 0], "components": [{"class": "SpriteRenderer", "sprite": "coin"}]})";
     return s + "]}";
 }
 
 class OneScene : public fh::SceneProvider {
 public:
-    std::unique_ptr<fh::Scene> build(fh::Engine& e, const std::string& name, std::string& error) override {
+    std::unique_ptr<fh::Scene> build(fh::Engine& e, const std::string& name,
+                                     std::string& error) override {
         return fh::SceneLibrary::buildFromText(e, name, 0, levelScene(), name + ".json", error);
     }
     std::optional<std::string> nameAt(int) const override { return "Level"; }
@@ -83,22 +95,7 @@ struct Bare {
     std::vector<int> indices;
 
     Bare() {
-        b2BodyDef groundDef;
-        groundDef.position.Set(0, -0.5f);
-        b2PolygonShape groundShape;
-        groundShape.SetAsBox(40, 0.5f);
-        world.CreateBody(&groundDef)->CreateFixture(&groundShape, 0);
-        b2PolygonShape box;
-        box.SetAsBox(0.4f, 0.4f);
-        for (int c = 0; c < kColumns; ++c)
-            for (int r = 0; r < kRows; ++r) {
-                b2BodyDef def;
-                def.type = b2_dynamicBody;
-                def.position.Set(crateX(c), crateY(r));
-                b2Body* b = world.CreateBody(&def);
-                b->CreateFixture(&box, 1.5625f);
-                crates.push_back(b);
-            }
+        crates = fh::bench::addGroundAndCrates(world, kColumns, kRows, crateX, crateY);
         SDL_Surface* img = IMG_Load((kGenerated + "/atlas/placeholder.png").c_str());
         if (img) {
             texture = SDL_CreateTextureFromSurface(target.sdl, img);
@@ -138,8 +135,8 @@ struct Bare {
         for (int i = 0; i < kDecor; ++i) quad(decorX(i), decorY(i), 0.5f, 0.5f, coinUv);
         SDL_SetRenderDrawColor(target.sdl, 115, 178, 242, 255);
         SDL_RenderClear(target.sdl);
-        SDL_RenderGeometry(target.sdl, texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(target.sdl, texture, verts.data(), static_cast<int>(verts.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         SDL_RenderPresent(target.sdl);
     }
 };

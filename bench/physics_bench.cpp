@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/crate_stacks.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/physics/box2d/physics_system.h"
@@ -22,20 +23,9 @@ constexpr int kSettleSteps = 120;
 void BM_Box2dBare300(benchmark::State& state) {
     b2World world({0, -30});
     world.SetAllowSleeping(false);
-    b2BodyDef groundDef;
-    groundDef.position.Set(0, -0.5f);
-    b2PolygonShape groundShape;
-    groundShape.SetAsBox(40, 0.5f);
-    world.CreateBody(&groundDef)->CreateFixture(&groundShape, 0);
-    b2PolygonShape box;
-    box.SetAsBox(0.4f, 0.4f);
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position.Set(c * 2.0f - kColumns, 0.45f + r * 0.85f);
-            world.CreateBody(&def)->CreateFixture(&box, 1.5625f);
-        }
+    fh::bench::addGroundAndCrates(
+        world, kColumns, kRows, [](int c) { return c * 2.0f - kColumns; },
+        [](int r) { return 0.45f + r * 0.85f; });
     for (int i = 0; i < kSettleSteps; ++i) world.Step(1.0f / 60, 8, 3);
     for (auto _ : state) world.Step(1.0f / 60, 8, 3);
 }
