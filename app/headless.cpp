@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/systems.h"
 #include "game/register.h"
+#include "game/sandbox/sandbox_hero.h"
 #include "platform/core/registry.h"
 #include "platform/register.h"
 #include "platform/runner/scenario.h"
@@ -14,6 +15,7 @@ namespace fh {
 int runHeadless(const AppOptions& opt, std::ostream& out) {
     Registry registry;
     registerPlatform(registry);
+    registerSandbox(registry);
     registerGame(registry);
     ScenarioOptions so;
     so.scriptPath = opt.script;

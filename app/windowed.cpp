@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/systems.h"
 #include "game/register.h"
+#include "game/sandbox/sandbox_hero.h"
 #include "platform/core/engine.h"
 #include "platform/register.h"
 #include "platform/scenefile/scene_library.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 int runWindowed(const AppOptions& opt) {
     Registry registry;
     registerPlatform(registry);
+    registerSandbox(registry);
     registerGame(registry);
     SceneLibrary scenes({(fs::path(opt.contentDir) / "scenes").string()});
     scenes.setTextDir((fs::path(opt.contentDir) / "texts").string());

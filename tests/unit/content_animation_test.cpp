@@ -19,6 +19,7 @@
 #include "game/hero/hero_health.h"
 #include "game/progress/njm.h"
 #include "game/register.h"
+#include "game/sandbox/sandbox_hero.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
@@ -114,6 +115,7 @@ protected:
         makeAnimationSystem({(contentDir() / "animations").string()});
 
     ContentScenes() {
+        registerSandbox(registry);
         registerGame(registry);
         engine->addSystem(animation.get());
     }

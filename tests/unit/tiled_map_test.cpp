@@ -2,7 +2,7 @@
 // that are refused with a message naming the file.
 #include <gtest/gtest.h>
 
-#include "platform/render/tiled_map.h"
+#include "platform/tilemap/tiled_map.h"
 
 namespace fh {
 namespace {

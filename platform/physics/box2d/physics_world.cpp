@@ -11,7 +11,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/box2d/tile_cells.h"
 #include "platform/render/drawables.h"
-#include "platform/render/tiled_map.h"
+#include "platform/tilemap/tiled_map.h"
 
 namespace fh {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/box2d/tile_cells.h"
 
-#include "platform/render/tiled_map.h"
+#include "platform/tilemap/tiled_map.h"
 
 namespace fh {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/tiled_map.h"
 #include "platform/sdl/render/atlas_set.h"
 #include "platform/sdl/render/report_once.h"
+#include "platform/tilemap/tiled_map.h"
 
 namespace fh {
 

@@ -39,7 +39,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/tiled_map.h"
 #include "platform/sdl/render/atlas_set.h"
 #include "platform/sdl/render/map_cache.h"
 #include "platform/sdl/render/paint.h"
@@ -49,6 +48,7 @@
 #include "platform/sdl/render/report_once.h"
 #include "platform/sdl/render/text_cache.h"
 #include "platform/sdl/scene_drawer.h"
+#include "platform/tilemap/tiled_map.h"
 
 namespace fh {
 

@@ -1,6 +1,5 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
-#include "platform/demo/sandbox_hero.h"
 #include "platform/physics/body.h"
 #include "platform/register.h"
 #include "platform/render/drawables.h"
@@ -16,7 +15,6 @@ void registerPlatform(Registry& r) {
     registerPhysicsComponents(r);
     registerDrawables(r);
     registerVideo(r);
-    registerDemo(r);
 }
 
 }  // namespace fh

@@ -36,6 +36,6 @@ private:
     bool jumpRequested_ = false;
 };
 
-void registerDemo(Registry& r);
+void registerSandbox(Registry& r);
 
 }  // namespace fh

@@ -1,4 +1,4 @@
-#include "platform/demo/sandbox_hero.h"
+#include "game/sandbox/sandbox_hero.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,7 +54,7 @@ void SandboxHero::tick() {
     if (auto* slider = speedSlider.get()) slider->value = speed;
 }
 
-void registerDemo(Registry& r) {
+void registerSandbox(Registry& r) {
     r.add<SandboxHero>("SandboxHero");
 }
 

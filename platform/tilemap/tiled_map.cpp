@@ -1,4 +1,4 @@
-#include "platform/render/tiled_map.h"
+#include "platform/tilemap/tiled_map.h"
 
 #include <algorithm>
 #include <charconv>
