@@ -93,10 +93,16 @@ void PlayerMove::jump() {
         anim->setInt("State", 2);
         return;
     }
-    if (rb->velocity().y == 0) {
-        MinJump = false;
-        anim->setBool("jump", false);
-    }
+    releaseLatchOnGround();
+}
+
+void PlayerMove::releaseLatchOnGround() {
+    // Standing still vertically is not enough: with gravity 30 at 60 steps a
+    // second a jump of 12 reads exactly 0 at its top, and a roof pressed from
+    // below stops the hero too. Either would re-arm a held jump in the air.
+    if (rb->velocity().y != 0 || !rb->standing()) return;
+    MinJump = false;
+    anim->setBool("jump", false);
 }
 
 void PlayerMove::ctrl() {
@@ -127,10 +133,7 @@ void PlayerMove::MobileJump() {
         anim->setBool("jump", true);
         anim->setInt("State", 2);
     }
-    if (rb->velocity().y == 0) {
-        MinJump = false;
-        anim->setBool("jump", false);
-    }
+    releaseLatchOnGround();
 }
 
 void PlayerMove::Audio() {

@@ -44,6 +44,8 @@ private:
     void MoveHorizontal(float playerMove);
     void StopMoveing();
     void ctrl();
+    // Both jump steps: the latch re-arms once the hero stands on something.
+    void releaseLatchOnGround();
     // Called by the sword-swing animation: the hit object on the facing side.
     void SordAttack();
     void SordStopAttack();
@@ -53,7 +55,7 @@ private:
     Ref<Body> rb;
     Ref<Animator> anim;
     Ref<SpriteRenderer> sr;
-    bool MinJump = false;              // jump latch, released when standing still vertically
+    bool MinJump = false;              // jump latch, released when standing on ground
     bool Lift = false, Right = false;  // touch buttons held
     float damage = 100;                // health taken by a collision with a trap object
     ObjRef RightSord, LeftSord;

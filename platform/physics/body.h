@@ -31,11 +31,18 @@ public:
     bool simulatedChanged() const { return simulatedChanged_; }
     void clearWrites() { velocityWritten_ = simulatedChanged_ = false; }
     void readBackVelocity(Vec2 v) { velocity_ = v; }
+    // Stood on something solid after the last step: a touching contact with
+    // a collider that is not a trigger, below the body. Set by the physics
+    // system (false without one); a jump re-arms only on it, so the top of
+    // a jump or a roof pressed from below never counts as ground.
+    bool standing() const { return standing_; }
+    void readBackStanding(bool on) { standing_ = on; }
     void* backend = nullptr;  // the b2Body, owned by the physics system
 
 private:
     Vec2 velocity_{};
     bool simulated_ = true;
+    bool standing_ = false;
     bool velocityWritten_ = false;
     bool simulatedChanged_ = false;
 };

@@ -31,6 +31,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"shown", &ScenarioRunner::expectShown},
         {"hidden", &ScenarioRunner::expectShown},
         {"pos", &ScenarioRunner::expectPos},
+        {"below", &ScenarioRunner::expectBelow},
         {"text", &ScenarioRunner::expectText},
         {"muted", &ScenarioRunner::expectMuted},
         {"unmuted", &ScenarioRunner::expectMuted},
@@ -100,6 +101,12 @@ void ScenarioRunner::expectPos(const ScriptLine& l) {
     for (size_t i = 4; i < l.size(); ++i)
         if (l[i] != "_") ok = ok && std::fabs(got[i - 4] - l.number(i)) <= 1e-4f;
     check(ok, l, posText(p));
+}
+
+void ScenarioRunner::expectBelow(const ScriptLine& l) {
+    l.exact(5);
+    Vec3 p = objectOf(live(l[2]), l[3]).position();
+    check(p.y <= l.number(4), l, posText(p));
 }
 
 void ScenarioRunner::expectText(const ScriptLine& l) {

@@ -79,6 +79,7 @@ private:
     void expectField(const ScriptLine& l);
     void expectShown(const ScriptLine& l);  // shown, hidden
     void expectPos(const ScriptLine& l);
+    void expectBelow(const ScriptLine& l);
     void expectText(const ScriptLine& l);
     void expectMuted(const ScriptLine& l);  // muted, unmuted
     void expectScene(const ScriptLine& l);

@@ -25,6 +25,16 @@ protected:
     PlayerMove& move() { return *hero().get<PlayerMove>(); }
     Body& body() { return *hero().get<Body>(); }
     void key(Key k, bool down) { engine->input().setKey(k, down); }
+    // What the physics step reports for a hero at rest on the ground; this
+    // fixture has no physics system.
+    void land() {
+        body().setVelocity({0, 0});
+        body().readBackStanding(true);
+    }
+    bool latched() {
+        const FieldInfo* latch = move().classInfo().field("MinJump");
+        return latch->ref<bool>(move());
+    }
 };
 
 TEST_F(heroMove, HorizontalSpeedByKeyboardAndTouch) {
@@ -67,7 +77,7 @@ TEST_F(heroMove, JumpZeroesTheRunUntilADriveRestoresIt) {
     // With a touch drive the touch step restores it in the tick of the jump.
     key(Key::Right, false);
     key(Key::Space, false);
-    body().setVelocity({0, 0});
+    land();
     frames(1);  // landed: the latch is released
     move().MobileRight();
     key(Key::Space, true);
@@ -76,25 +86,41 @@ TEST_F(heroMove, JumpZeroesTheRunUntilADriveRestoresIt) {
     EXPECT_EQ(body().velocity().y, 12);
 }
 
-TEST_F(heroMove, LatchReleasesOnlyAtZeroVerticalSpeed) {
+TEST_F(heroMove, LatchReleasesOnlyStandingAtZeroVerticalSpeed) {
     key(Key::Space, true);
     frames(1);
     body().setVelocity({0, -0.5f});  // falling: still latched, no new jump
     frames(1);
     EXPECT_EQ(body().velocity().y, -0.5f);
-    body().setVelocity({0, 0});  // landed with the key still held
-    frames(1);                   // releases the latch
-    frames(1);                   // and jumps again
+    land();     // landed with the key still held
+    frames(1);  // releases the latch
+    frames(1);  // and jumps again
     EXPECT_EQ(body().velocity().y, 12);
 
-    // A touch jump with no jump speed releases its own latch at once.
-    key(Key::Space, false);
-    move().jumpSpeed = 0;
+    // The top of a jump (or a roof pressed from below) reads 0 too, but
+    // nothing is underfoot: neither jump step re-arms there.
+    body().readBackStanding(false);
     body().setVelocity({0, 0});
+    frames(3);
+    EXPECT_EQ(body().velocity().y, 0);
+    EXPECT_TRUE(latched());
+    key(Key::Space, false);
+    move().MobileJump();
+    EXPECT_EQ(body().velocity().y, 0);
+    EXPECT_TRUE(latched());
+    // Standing on something with the vertical speed still moving: latched.
+    body().readBackStanding(true);
+    body().setVelocity({0, 0.25f});
+    frames(1);
+    EXPECT_TRUE(latched());
+
+    // A touch jump with no jump speed, on the ground, releases its own latch
+    // at once.
+    move().jumpSpeed = 0;
+    land();
     frames(1);
     move().MobileJump();
-    const FieldInfo* latch = move().classInfo().field("MinJump");
-    EXPECT_FALSE(latch->ref<bool>(move()));
+    EXPECT_FALSE(latched());
 }
 
 TEST_F(heroMove, StopppBoundIsTheDoubleValueAndWritesTheNearestFloat) {

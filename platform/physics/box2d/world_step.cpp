@@ -143,12 +143,17 @@ void PhysicsWorld::pullBody(BodyRec& b) {
     }
     if (!b.body) return;
     b2Vec2 v = x.GetLinearVelocity();
+    // A sleeping body keeps what it last stood on.
+    bool standing = b.body->standing();
+    if (!x.IsEnabled() || x.GetType() != b2_dynamicBody)
+        standing = false;
+    else if (x.IsAwake())
+        standing = standsOnSomething(x);
     // Only what the game reads is snapped: writing it into Box2D would wake
     // the body and keep it from ever sleeping.
-    if (v.y != 0 && std::fabs(v.y) < settings_.restingSpeed && x.IsEnabled() &&
-        x.GetType() == b2_dynamicBody && standsOnSomething(x))
-        v.y = 0;
+    if (v.y != 0 && std::fabs(v.y) < settings_.restingSpeed && standing) v.y = 0;
     b.body->readBackVelocity({v.x, v.y});
+    b.body->readBackStanding(standing);
     b.body->clearWrites();
 }
 
