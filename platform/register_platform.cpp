@@ -3,6 +3,7 @@
 #include "platform/physics/body.h"
 #include "platform/register.h"
 #include "platform/render/drawables.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/ui/widgets.h"
 #include "platform/video/video_player.h"
 
@@ -14,6 +15,7 @@ void registerPlatform(Registry& r) {
     registerAnimation(r);
     registerPhysicsComponents(r);
     registerDrawables(r);
+    registerTileMap(r);
     registerVideo(r);
 }
 

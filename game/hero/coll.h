@@ -5,8 +5,8 @@
 #include "platform/animation/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
-#include "platform/render/drawables.h"
 #include "platform/store/store.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/ui/widgets.h"
 
 namespace fh {

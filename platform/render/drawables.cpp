@@ -12,13 +12,6 @@ void SpriteRenderer::bind(ClassBinder<SpriteRenderer>& b) {
     b.field("size", &SpriteRenderer::size);
 }
 
-void TileMap::bind(ClassBinder<TileMap>& b) {
-    b.field("map", &TileMap::map);
-    b.field("sortingOrder", &TileMap::sortingOrder);
-    b.field("solid", &TileMap::solid);
-    b.field("tileSize", &TileMap::tileSize);
-}
-
 void ParallaxLayer::bind(ClassBinder<ParallaxLayer>& b) {
     b.field("sprite", &ParallaxLayer::sprite);
     b.field("factor", &ParallaxLayer::factor);
@@ -43,7 +36,6 @@ Vec3 Camera::up() const {
 
 void registerDrawables(Registry& r) {
     r.add<SpriteRenderer>("SpriteRenderer");
-    r.add<TileMap>("TileMap");
     r.add<ParallaxLayer>("ParallaxLayer");
     r.add<Camera>("Camera");
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The data side of drawing: sprites, tile maps, parallax layers and the
-// camera. The renderer (SDL) draws from these; the game only sets fields.
+// The data side of drawing: sprites, parallax layers and the camera (the
+// tile map is in platform/tilemap). The renderer (SDL) draws from these;
+// the game only sets fields.
 // World units: the camera shows `height` units from bottom to top.
 #include <string>
 
@@ -17,17 +18,6 @@ public:
     int32_t sortingOrder = 0;  // higher draws later, over lower
     Color color{1, 1, 1, 1};   // tint
     Vec3 size{0, 0, 0};        // world units; 0 takes the region's own size
-};
-
-// A map made in the Tiled editor (JSON export) under content/maps. Its solid
-// tiles become static colliders; switching the component off stops drawing.
-class TileMap : public Component {
-public:
-    static void bind(ClassBinder<TileMap>& b);
-    std::string map;  // file name under content/maps, e.g. "level1.json"
-    int32_t sortingOrder = -10;
-    bool solid = true;   // tiles of the "solid" layer collide
-    float tileSize = 1;  // world units per tile
 };
 
 // A background picture that scrolls slower than the world (factor < 1).

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/drawables.h"
 #include "platform/sdl/render/renderer.h"
+#include "platform/tilemap/tile_map.h"
 #include "render_fixture.h"
 
 namespace fh {

@@ -10,7 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/physics/body.h"
 #include "platform/physics/box2d/tile_cells.h"
-#include "platform/render/drawables.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/tilemap/tiled_map.h"
 
 namespace fh {

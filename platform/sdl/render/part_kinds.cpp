@@ -1,6 +1,7 @@
 #include "platform/sdl/render/part_kinds.h"
 
 #include "platform/render/drawables.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/ui/widgets.h"
 #include "platform/video/video_player.h"
 

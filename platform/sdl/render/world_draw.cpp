@@ -8,6 +8,7 @@
 #include "platform/render/drawables.h"
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/render/view.h"
+#include "platform/tilemap/tile_map.h"
 
 namespace fh {
 
