@@ -1,0 +1,28 @@
+# Runs the layer check on a tree that breaks it and expects a failure that
+# names each problem: -DTREE=dir [-DTABLE=file] -DCHECK=check_layers.cmake
+# -DEXPECT=text|text|... [-DREFUSE=text|...] (texts the output must not hold).
+set(args -DSOURCE_DIR=${TREE})
+if(TABLE)
+  list(APPEND args -DTABLE=${TABLE})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} ${args} -P ${CHECK}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+message(STATUS "The check said:\n${all}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "the layer check passed a tree that breaks it")
+endif()
+string(REPLACE "|" ";" expected "${EXPECT}")
+foreach(text IN LISTS expected)
+  string(FIND "${all}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing from the check's output: ${text}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" refused "${REFUSE}")
+foreach(text IN LISTS refused)
+  string(FIND "${all}" "${text}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the check reported what is allowed: ${text}")
+  endif()
+endforeach()

@@ -1,0 +1,4 @@
+// Wrong way: SDL itself, outside the SDL host.
+#include <SDL.h>
+
+#include "engine.h"
