@@ -54,15 +54,38 @@ int SceneLibrary::indexOf(const std::string& name) const {
     return -1;
 }
 
+namespace {
+// Scene and prefab names are plain names, never paths: keeps a script, a
+// scene list or a scene from reaching files outside their folders.
+bool plainName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.front() != '.';
+}
+
+bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+}  // namespace
+
 std::optional<std::string> SceneLibrary::fileFor(const std::string& name) const {
-    // Scene names are plain names, never paths: keeps a script or a scene
-    // list from reaching files outside the scene folders.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.front() == '.')
-        return std::nullopt;
+    if (!plainName(name)) return std::nullopt;
     for (auto& d : dirs_) {
         fs::path p = fs::path(d) / (name + ".json");
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p.string();
+        if (isFile(p)) return p.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<PrefabText> SceneLibrary::prefab(const std::string& name) const {
+    if (!plainName(name)) return std::nullopt;
+    for (auto& d : dirs_) {
+        fs::path dir(d);
+        if (!dir.has_filename()) dir = dir.parent_path();  // "content/scenes/"
+        for (fs::path p : {dir / "prefabs" / (name + ".json"),
+                           dir.parent_path() / "prefabs" / (name + ".json")}) {
+            PrefabText t{p.lexically_normal().string(), ""};
+            if (isFile(p) && readWholeFile(p.string(), t.text)) return t;
+        }
     }
     return std::nullopt;
 }
@@ -79,13 +102,15 @@ std::unique_ptr<Scene> SceneLibrary::build(Engine& engine, const std::string& na
         error = *file + ": cannot read the file";
         return nullptr;
     }
-    return buildFromText(engine, name, indexOf(name), text, *file, error, textDir_);
+    return buildFromText(engine, name, indexOf(name), text, *file, error, textDir_,
+                         [this](const std::string& n) { return prefab(n); });
 }
 
 std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::string& name,
                                                    int buildIndex, const std::string& text,
                                                    const std::string& file, std::string& error,
-                                                   const std::string& textDir) {
+                                                   const std::string& textDir,
+                                                   const PrefabLookup& prefabs) {
     json j;
     try {
         j = json::parse(text);
@@ -103,7 +128,8 @@ std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::st
             error = file + ": unknown key \"" + key + "\" at the top of the scene";
             return nullptr;
         }
-    if (!buildSceneObjects(engine, *scene, j["objects"], file, textDir, error)) return nullptr;
+    if (!buildSceneObjects(engine, *scene, j["objects"], file, textDir, prefabs, error))
+        return nullptr;
     return scene;
 }
 

@@ -13,6 +13,13 @@
 // References name an object (unique name, or a path "Parent/Child");
 // bindings are { "target": OBJECT, "class": CLASS, "op": OP, "arg": N }.
 //
+// An object may instead be an instance of a prefab (scene_builder.h,
+// prefab_instances.cpp): {"prefab": "Goblin", "name": "Goblin1", "pos": [...],
+// "override": {"Bar": {"Slider": {"maxValue": 60}}}}. The prefabs of a scene
+// folder are the files NAME.json in its subfolder "prefabs" or, next to it,
+// in a folder "prefabs" (content/scenes -> content/prefabs); every scene
+// folder's prefabs can be used by every scene.
+//
 // Every name is checked when the scene loads. A broken file is rejected as
 // a whole with a message naming the file, the object and the field.
 #include <memory>
@@ -23,6 +30,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/scenefile/scene_builder.h"
 
 namespace fh {
 
@@ -45,10 +53,13 @@ public:
     static std::unique_ptr<Scene> buildFromText(Engine& engine, const std::string& name,
                                                 int buildIndex, const std::string& text,
                                                 const std::string& file, std::string& error,
-                                                const std::string& textDir = "");
+                                                const std::string& textDir = "",
+                                                const PrefabLookup& prefabs = {});
     // Where text assets (dialogues) are read from: content/texts.
     void setTextDir(std::string dir) { textDir_ = std::move(dir); }
     std::optional<std::string> fileFor(const std::string& name) const;
+    // The prefab NAME from the prefab folders of the scene folders.
+    std::optional<PrefabText> prefab(const std::string& name) const;
 
 private:
     std::vector<std::string> dirs_;

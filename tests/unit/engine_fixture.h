@@ -14,6 +14,7 @@ namespace fh::test {
 class TextScenes : public SceneProvider {
 public:
     std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> prefabs;  // by name; "NAME.json" in messages
     std::vector<std::string> order;
     std::unique_ptr<Scene> build(Engine& e, const std::string& name, std::string& error) override {
         auto it = texts.find(name);
@@ -21,8 +22,13 @@ public:
             error = "no scene " + name;
             return nullptr;
         }
-        return SceneLibrary::buildFromText(e, name, indexOf(name), it->second, name + ".json",
-                                           error);
+        return SceneLibrary::buildFromText(
+            e, name, indexOf(name), it->second, name + ".json", error, "",
+            [this](const std::string& p) -> std::optional<PrefabText> {
+                auto found = prefabs.find(p);
+                if (found == prefabs.end()) return std::nullopt;
+                return PrefabText{"prefabs/" + p + ".json", found->second};
+            });
     }
     std::optional<std::string> nameAt(int i) const override {
         if (i < 0 || i >= static_cast<int>(order.size())) return std::nullopt;
@@ -60,6 +66,18 @@ protected:
     }
     void frames(int n = 1) {
         for (int k = 0; k < n; ++k) engine->frame(1.0 / 60.0);
+    }
+    // A broken scene is refused as a whole: the scene before stays, and the
+    // one message names everything in `mentions`.
+    void expectRefused(const std::string& text, const std::vector<std::string>& mentions) {
+        addScene("S", R"({"objects": []})");
+        addScene("Bad", text);
+        load("S");
+        engine->loadScene("Bad");
+        frames(1);
+        EXPECT_EQ(engine->scene()->name(), "S");
+        ASSERT_EQ(errors.size(), 1u);
+        for (auto& m : mentions) EXPECT_NE(errors[0].find(m), std::string::npos) << errors[0];
     }
     Probe* probe(const std::string& objectName) {
         SceneObject* o = engine->scene()->findObject(objectName);

@@ -46,15 +46,7 @@ struct BadScene {
 class BrokenScenes : public EngineTest, public ::testing::WithParamInterface<BadScene> {};
 
 TEST_P(BrokenScenes, AreRejectedWithAMessageNamingWhatIsWrong) {
-    addScene("S", R"({"objects": []})");
-    addScene("Bad", GetParam().text);
-    load("S");
-    engine->loadScene("Bad");
-    frames(1);
-    EXPECT_EQ(engine->scene()->name(), "S");
-    ASSERT_EQ(errors.size(), 1u);
-    for (auto& m : GetParam().mentions)
-        EXPECT_NE(errors[0].find(m), std::string::npos) << errors[0];
+    expectRefused(GetParam().text, GetParam().mentions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
