@@ -1,6 +1,7 @@
 #include "game/frontend/mobile_levele.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -40,10 +41,12 @@ const Switch kOpenMy{
     {&M::My, &M::ImHome, &M::ImShop, &M::ImLevels},
     {&M::ImMy, &M::Home, &M::Players, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
      &M::OpenShop4, &M::Levels, &M::murdLevelse, &M::Sitings, &M::Format}};
-const Switch kSitingsOpen{
-    {&M::Sitings, &M::ImShop, &M::ImLevels, &M::ImMy},
-    {&M::ImHome, &M::Home, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3, &M::OpenShop4,
-     &M::Levels, &M::murdLevelse, &M::My, &M::Format}};
+// Settings opens over the tab it was called from: the tab markers keep
+// showing that tab, and closing it goes back there (PageReturn below).
+const Switch kSitingsOpen{{&M::Sitings},
+                          {&M::Home, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
+                           &M::OpenShop4, &M::Levels, &M::murdLevelse, &M::My, &M::Format}};
+const Switch kCloseSitings{{}, {&M::Sitings}};
 const Switch kCSitings{{&M::Home, &M::Players}, {&M::Sitings, &M::ImHome}};
 const Switch kForrmat{{&M::Format}, {&M::Sitings}};
 const Switch kCformat{{&M::Sitings}, {&M::Format}};
@@ -64,6 +67,24 @@ Switch shopPage(int page) {
         if (other != page) s.hides.push_back(kShopPages[other - 1]);
     return s;
 }
+
+// The pages Settings can be opened over, and the operation that reopens
+// each one when Settings closes.
+struct PageReturn {
+    Part page;
+    void (MobileLevele::*reopen)();
+};
+const std::array<PageReturn, 9> kPageReturns = {{
+    {&M::Home, &M::OpenHome},
+    {&M::Shop, &M::OpenShop},
+    {&M::OpenShop1, &M::openShopPage<1>},
+    {&M::OpenShop2, &M::openShopPage<2>},
+    {&M::OpenShop3, &M::openShopPage<3>},
+    {&M::OpenShop4, &M::openShopPage<4>},
+    {&M::Levels, &M::OpenLevels},
+    {&M::murdLevelse, &M::Openmurd},
+    {&M::My, &M::OpenMy},
+}};
 
 // Unset references end the operation (the game's rule).
 bool apply(MobileLevele& m, const Switch& s) {
@@ -136,28 +157,46 @@ bool MobileLevele::uncoverMenu() {
 template <int Page>
 void MobileLevele::openShopPage() {
     static const Switch kPage = shopPage(Page);
+    settingsOver_ = nullptr;
     (void)apply(*this, kPage);
 }
 
 void MobileLevele::OpenHome() {
+    settingsOver_ = nullptr;
     (void)apply(*this, kOpenHome);
 }
 void MobileLevele::OpenShop() {
+    settingsOver_ = nullptr;
     (void)apply(*this, kOpenShop);
 }
 void MobileLevele::OpenLevels() {
+    settingsOver_ = nullptr;
     (void)apply(*this, kOpenLevels);
 }
 void MobileLevele::Openmurd() {
+    settingsOver_ = nullptr;
     (void)apply(*this, kOpenmurd);
 }
 void MobileLevele::OpenMy() {
+    settingsOver_ = nullptr;
     (void)apply(*this, kOpenMy);
 }
 void MobileLevele::SitingsOpen() {
+    // Opened again from within Settings (no page shown): keep the page.
+    for (const PageReturn& r : kPageReturns)
+        if (this->*r.page && (this->*r.page)->shownSelf()) {
+            settingsOver_ = r.page;
+            break;
+        }
     (void)apply(*this, kSitingsOpen);
 }
 void MobileLevele::CSitings() {
+    ObjRef M::*page = std::exchange(settingsOver_, nullptr);
+    for (const PageReturn& r : kPageReturns)
+        if (r.page == page && page != &M::Home) {
+            if (apply(*this, kCloseSitings)) (this->*r.reopen)();
+            return;
+        }
     (void)apply(*this, kCSitings);
 }
 void MobileLevele::Forrmat() {

@@ -42,9 +42,12 @@ public:
     void CQQuit();
     void Quit();
 
-private:
     template <int Page>
     void openShopPage();
+
+private:
+    // The tab page Settings was opened over; closing Settings reopens it.
+    ObjRef MobileLevele::*settingsOver_ = nullptr;
 
     // A panel opened by another start call before this one (the welcome)
     // keeps Players covered: the result must not depend on start order.

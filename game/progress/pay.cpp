@@ -29,6 +29,7 @@ void Pay::bind(ClassBinder<Pay>& b) {
     b.field("NijaPlseB", &Pay::NijaPlseB);
     b.field("Starte3", &Pay::Starte3);
     b.field("mdreMny", &Pay::mdreMny, Access::Private);
+    b.field("controlsAfterWelcome", &Pay::controlsAfterWelcome, Access::Private);
     b.op("CWelcom", &Pay::CWelcom);
     b.op("cntrool", &Pay::cntrool);
     b.op("Ccntrool", &Pay::Ccntrool);
@@ -79,7 +80,9 @@ void Pay::start() {
     // Welcome: Mharb active, the panels over the menu, the gift at the next tick.
     mdreMny = true;
     setActiveFlags(HeroKind::Mharb);
-    if (!showObjects(cntrol, Welcm)) return;
+    // One panel at a time: the controls panel opens when the welcome closes.
+    if (!cntrol || !showObjects(Welcm)) return;
+    controlsAfterWelcome = true;
     auto* menu = find<MobileLevele>();
     if (!menu) return;
     if (!menu->coverMenu()) return;
@@ -126,7 +129,9 @@ void Pay::makeActive(HeroKind k) {
 }
 
 void Pay::CWelcom() {
-    (void)hideObjects(Welcm);
+    if (!hideObjects(Welcm) || !controlsAfterWelcome) return;
+    controlsAfterWelcome = false;
+    (void)showObjects(cntrol);
 }
 
 void Pay::cntrool() {

@@ -59,6 +59,9 @@ public:
 protected:
     Ref<BankMny> CoinMny;
     bool mdreMny = false;  // the welcome gift is due at the next tick
+    // The welcome's controls panel waits for the welcome to close: two
+    // panels shown at once stack on top of each other.
+    bool controlsAfterWelcome = false;
 
 private:
     struct Offer;

@@ -4,9 +4,9 @@ namespace fh {
 
 std::optional<Key> keyFromName(std::string_view name) {
     static constexpr std::pair<std::string_view, Key> names[] = {
-        {"Left", Key::Left},   {"Right", Key::Right}, {"A", Key::A},
-        {"D", Key::D},         {"Up", Key::Up},       {"W", Key::W},
-        {"Space", Key::Space}, {"E", Key::E},         {"Escape", Key::Escape},
+        {"Left", Key::Left},     {"Right", Key::Right}, {"A", Key::A},         {"D", Key::D},
+        {"Up", Key::Up},         {"W", Key::W},         {"Space", Key::Space}, {"E", Key::E},
+        {"Escape", Key::Escape}, {"Back", Key::Back},
     };
     for (auto& [n, k] : names)
         if (n == name) return k;

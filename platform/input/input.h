@@ -10,7 +10,12 @@
 
 namespace fh {
 
-enum class Key : uint8_t { Left, Right, A, D, Up, W, Space, E, Escape, Count };
+// Back is the phone's back key; it and Escape are the back key (back_key.h).
+enum class Key : uint8_t { Left, Right, A, D, Up, W, Space, E, Escape, Back, Count };
+
+inline bool isBackKey(Key k) {
+    return k == Key::Escape || k == Key::Back;
+}
 
 std::optional<Key> keyFromName(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/component.h"
 #include "platform/runner/runner.h"
+#include "platform/ui/back_key.h"
 
 namespace fh {
 
@@ -103,7 +104,8 @@ void ScenarioRunner::key(const ScriptLine& l) {
     if (l[1] != "down" && l[1] != "up") throw ScriptError{"key takes down or up"};
     auto k = keyFromName(l[2]);
     if (!k) throw ScriptError{"no key " + l[2]};
-    engine_->input().setKey(*k, l[1] == "down");
+    // As the window's keys: Escape and Back also click the back control.
+    routeKey(*engine_, *k, l[1] == "down");
 }
 
 void ScenarioRunner::contact(const ScriptLine& l) {

@@ -22,13 +22,11 @@ std::optional<Key> gameKeyOf(SDL_Keycode k) {
             return Key::E;
         case SDLK_ESCAPE:
             return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
         default:
             return std::nullopt;
     }
-}
-
-bool isBackKey(SDL_Keycode k) {
-    return k == SDLK_ESCAPE || k == SDLK_AC_BACK;
 }
 
 }  // namespace fh

@@ -8,8 +8,8 @@
 
 namespace fh {
 
+// Escape and the phone's back key are game keys too: routeKey (back_key.h)
+// turns their presses into a click of the scene's back control.
 std::optional<Key> gameKeyOf(SDL_Keycode k);
-// Escape and the phone's back key click the scene's back control.
-bool isBackKey(SDL_Keycode k);
 
 }  // namespace fh

@@ -10,6 +10,7 @@
 #include "platform/sdl/input_pad.h"
 #include "platform/sdl/input_pointer.h"
 #include "platform/store/store.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/touch_router.h"
 
 namespace fh {
@@ -157,7 +158,7 @@ private:
         // Ups and key releases go to whatever has focus now: let go of everything.
         router_.cancelAll();
         engine_.input().clear();
-        router_.clickBackControl(/*focusLoss=*/true);
+        clickBackControl(engine_, /*focusLoss=*/true);
     }
 
     void comeBack() {
@@ -179,10 +180,8 @@ private:
 
     void handleKey(const SDL_KeyboardEvent& k) {
         bool down = k.type == SDL_KEYDOWN;
-        bool fresh = down && !k.repeat;
-        if (fresh && k.keysym.sym == SDLK_F11) toggleFullscreen();
-        if (auto key = gameKeyOf(k.keysym.sym)) engine_.input().setKey(*key, down);
-        if (fresh && isBackKey(k.keysym.sym)) router_.clickBackControl();
+        if (down && !k.repeat && k.keysym.sym == SDLK_F11) toggleFullscreen();
+        if (auto key = gameKeyOf(k.keysym.sym)) routeKey(engine_, *key, down);
     }
 
     void handleWindow(const SDL_WindowEvent& w) {
@@ -233,7 +232,7 @@ private:
                 break;
         }
         if (pointer_.handle(e)) return;
-        if (pads_.handle(e, engine_.input())) router_.clickBackControl();
+        if (pads_.handle(e, engine_.input())) clickBackControl(engine_);
     }
 };
 

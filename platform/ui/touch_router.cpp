@@ -18,20 +18,6 @@ bool touchable(const Button& b) {
 
 }  // namespace
 
-Button* findBackControl(const Scene& scene, bool focusLoss) {
-    Button* found = nullptr;
-    for (SceneObject* o : scene.objects()) {
-        if (!o->live()) continue;
-        for (auto& c : o->components()) {
-            auto* b = dynamic_cast<Button*>(c.get());
-            if (!b || !b->interactable || !(focusLoss ? b->focusLoss : b->backKey)) continue;
-            if (focusLoss) return b;
-            found = b;  // the last one is drawn on top
-        }
-    }
-    return found;
-}
-
 Button* TouchRouter::hitTest(float x, float y) const {
     Scene* scene = engine_.scene();
     if (!scene) return nullptr;
@@ -138,15 +124,6 @@ void TouchRouter::cancelAll() {
     for (auto& f : fingers_)
         if (f.button) detach(f, false);
     fingers_.clear();
-}
-
-bool TouchRouter::clickBackControl(bool focusLoss) {
-    Button* b = engine_.scene() ? findBackControl(*engine_.scene(), focusLoss) : nullptr;
-    if (!b) return false;
-    engine_.queue([b] {
-        if (b->live()) b->click();
-    });
-    return true;
 }
 
 void TouchRouter::sceneUnloading(Scene&) {

@@ -29,12 +29,6 @@ namespace fh {
 
 class Button;
 
-// The first live, interactable button marked backKey, in scene order.
-// The control the back key clicks (the topmost live `backKey` button), or
-// with `focusLoss` the one losing focus clicks (the first live `focusLoss`
-// button); null if there is none.
-Button* findBackControl(const Scene& scene, bool focusLoss = false);
-
 class TouchRouter : public System {
 public:
     using FingerId = int64_t;
@@ -51,8 +45,6 @@ public:
     void fingerUp(FingerId id, float x, float y);
     // Releases every held button without clicks (focus lost, a stuck touch).
     void cancelAll();
-    // Queues a click of the back control; false when the scene has none.
-    bool clickBackControl(bool focusLoss = false);
 
     // The topmost live, interactable button at the point (padding counted):
     // the one on the canvas with the higher sortingOrder, then the one later

@@ -1,6 +1,7 @@
 // Fingers on the on-screen controls: several at once, sliding, padding, and
 // which button a finger lands on.
 #include "platform/ui/touch_router.h"
+#include "platform/ui/back_key.h"
 
 #include <stdexcept>
 
@@ -216,16 +217,16 @@ TEST_F(TouchRouterTest, BackKeyClicksTheTopmostMarkedControlAndFocusLossOnlyTheP
                  R"({"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" +
                  button("Pause", 600, 0, Tap, R"(, "backKey": true, "focusLoss": true)") + "," +
                  button("Resume", 0, 0, Tap, R"(, "backKey": true)") + "]}]}");
-    EXPECT_TRUE(router.clickBackControl());
+    EXPECT_TRUE(clickBackControl(*engine));
     EXPECT_EQ(calls(), Calls{"Resume.click"});
-    EXPECT_TRUE(router.clickBackControl(/*focusLoss=*/true));
+    EXPECT_TRUE(clickBackControl(*engine, /*focusLoss=*/true));
     EXPECT_EQ(calls(), Calls{"Pause.click"}) << "losing focus never resumes";
     buttonOf("Resume")->object().hide();
-    EXPECT_TRUE(router.clickBackControl());
+    EXPECT_TRUE(clickBackControl(*engine));
     EXPECT_EQ(calls(), Calls{"Pause.click"});
     buttonOf("Pause")->interactable = false;
-    EXPECT_FALSE(router.clickBackControl());
-    EXPECT_FALSE(router.clickBackControl(true));
+    EXPECT_FALSE(clickBackControl(*engine));
+    EXPECT_FALSE(clickBackControl(*engine, true));
 }
 
 }  // namespace
