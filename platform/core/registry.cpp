@@ -1,5 +1,10 @@
 #include "platform/core/registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "platform/core/component.h"
 
 namespace fh {
@@ -51,7 +56,25 @@ const OpInfo* ClassInfo::op(std::string_view n) const {
 Registry::Registry() = default;
 Registry::~Registry() = default;
 
+namespace {
+
+// The C++ name of a type as written in the code, for messages.
+std::string typeName(std::type_index t) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : t.name();
+}
+
+}  // namespace
+
+void FieldInfo::wrongType(std::type_index asked) const {
+    throw RegistryError("field \"" + name + "\" holds " + fieldKindName(kind) + " (" +
+                        typeName(valueType) + "), not " + typeName(asked));
+}
+
 ClassInfo& Registry::newClass(std::string name, std::type_index type) {
+    if (byName_.count(name)) throw RegistryError("class \"" + name + "\" is registered twice");
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->id = static_cast<uint32_t>(classes_.size());

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +43,14 @@ enum class FieldKind {
 
 const char* fieldKindName(FieldKind k);
 
+// A registration or field access that cannot be right: a name bound twice,
+// a field read as a type it does not hold. Thrown at start-up (or at the
+// first wrong access), never caught quietly: it is a fault in the code.
+class RegistryError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind;
@@ -49,12 +59,28 @@ struct FieldInfo {
     // the reference wants (for messages).
     std::function<bool(const fh::Component*)> accepts;
     std::type_index refType = typeid(void);
+    // The C++ type of the member (Ref<T> for a component reference).
+    std::type_index valueType = typeid(void);
     std::function<void*(fh::Component&)> address;
 
+    // Does the field hold a V? Every component reference also reads as its
+    // untyped base AnyRef.
+    template <class V>
+    bool holds() const {
+        if constexpr (std::is_same_v<V, AnyRef>)
+            return kind == FieldKind::Component;
+        else
+            return valueType == typeid(V);
+    }
+    // The field's member in `c`; a RegistryError if it is no V.
     template <class V>
     V& ref(fh::Component& c) const {
+        if (!holds<V>()) wrongType(typeid(V));
         return *static_cast<V*>(address(c));
     }
+
+private:
+    [[noreturn]] void wrongType(std::type_index asked) const;
 };
 
 struct OpInfo {
@@ -148,6 +174,7 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.isPublic = access == Access::Public;
+        f.valueType = typeid(V);
         f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
         if constexpr (IsRef<V>::value) {
             using U = typename IsRef<V>::Target;
@@ -157,7 +184,7 @@ public:
         } else {
             f.kind = FieldKindOf<V>::kind;
         }
-        info_.fields.push_back(std::move(f));
+        addField(std::move(f));
     }
 
     // A numbered family held as an array: pattern "B{}v" with first..last
@@ -170,28 +197,29 @@ public:
             f.name = expand(pattern, n);
             f.kind = FieldKindOf<V>::kind;
             f.isPublic = access == Access::Public;
+            f.valueType = typeid(V);
             f.address = [member, n](Component& c) -> void* {
                 return &(static_cast<T&>(c).*member)[n];
             };
-            info_.fields.push_back(std::move(f));
+            addField(std::move(f));
         }
     }
 
     void op(std::string name, void (T::*fn)(), Access access = Access::Public) {
-        info_.ops.push_back({std::move(name), false, access == Access::Public,
-                             [fn](Component& c, float) { (static_cast<T&>(c).*fn)(); }});
+        addOp({std::move(name), false, access == Access::Public,
+               [fn](Component& c, float) { (static_cast<T&>(c).*fn)(); }});
     }
     void op(std::string name, void (T::*fn)(float), Access access = Access::Public) {
-        info_.ops.push_back({std::move(name), true, access == Access::Public,
-                             [fn](Component& c, float a) { (static_cast<T&>(c).*fn)(a); }});
+        addOp({std::move(name), true, access == Access::Public,
+               [fn](Component& c, float a) { (static_cast<T&>(c).*fn)(a); }});
     }
     // A numbered family of operations sharing one rule: "b{}" for 1..26 calls
     // fn(component, n).
     void opFamily(std::string_view pattern, int first, int last, void (T::*fn)(int),
                   Access access = Access::Public) {
         for (int n = first; n <= last; ++n)
-            info_.ops.push_back({expand(pattern, n), false, access == Access::Public,
-                                 [fn, n](Component& c, float) { (static_cast<T&>(c).*fn)(n); }});
+            addOp({expand(pattern, n), false, access == Access::Public,
+                   [fn, n](Component& c, float) { (static_cast<T&>(c).*fn)(n); }});
     }
 
     static std::string expand(std::string_view pattern, int n) {
@@ -202,6 +230,19 @@ public:
 
 private:
     ClassInfo& info_;
+    // A name bound twice would leave the second binding unreachable.
+    void addField(FieldInfo f) {
+        if (info_.field(f.name))
+            throw RegistryError("class \"" + info_.name + "\": field \"" + f.name +
+                                "\" is bound twice");
+        info_.fields.push_back(std::move(f));
+    }
+    void addOp(OpInfo o) {
+        if (info_.op(o.name))
+            throw RegistryError("class \"" + info_.name + "\": operation \"" + o.name +
+                                "\" is bound twice");
+        info_.ops.push_back(std::move(o));
+    }
 };
 
 class Registry {
@@ -213,7 +254,8 @@ public:
 
     // Registers T under `name`, built by its default constructor, described
     // by T::bind. The first name registered for T is T's own class for
-    // typed scene lookups.
+    // typed scene lookups. A name registered twice, or a field or operation
+    // bound twice, throws a RegistryError.
     template <class T>
     const ClassInfo& add(std::string name) {
         return add<T>(std::move(name), [] { return std::make_unique<T>(); });

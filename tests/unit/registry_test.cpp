@@ -1,7 +1,10 @@
-// Registration by name: families become named fields and operations.
+// Registration by name: families become named fields and operations; a
+// name bound twice and a field read as the wrong type are refused.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -57,6 +60,139 @@ TEST(Registry, OneTypeCanServeSeveralNamedClasses) {
     bonus.op("b3")->call(*c, 0);
     EXPECT_EQ(static_cast<Marks&>(*c).v[3], 3);
     EXPECT_EQ(r.find("Nope"), nullptr);
+}
+
+// A class whose bind() each case writes, to bind names twice.
+class Twice : public Component {
+public:
+    static inline std::function<void(ClassBinder<Twice>&)> binding;
+    static void bind(ClassBinder<Twice>& b) { binding(b); }
+    float speed = 0;
+    float height = 0;
+    std::array<int32_t, 4> marks{};
+    void jump() {}
+    void push(float) {}
+    void pick(int) {}
+};
+
+// The message a RegistryError carries, or "" when nothing was thrown.
+std::string refusal(const std::function<void()>& act) {
+    try {
+        act();
+    } catch (const RegistryError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(Registry, ANameBoundTwiceIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(ClassBinder<Twice>&)> bind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a field",
+         [](auto& b) {
+             b.field("speed", &Twice::speed);
+             b.field("speed", &Twice::height);
+         },
+         "class \"Twice\": field \"speed\" is bound twice"},
+        {"a family over a field",
+         [](auto& b) {
+             b.field("M2", &Twice::speed);
+             b.fieldFamily("M{}", &Twice::marks, 1, 3);
+         },
+         "class \"Twice\": field \"M2\" is bound twice"},
+        {"an operation",
+         [](auto& b) {
+             b.op("jump", &Twice::jump);
+             b.op("jump", &Twice::push);
+         },
+         "class \"Twice\": operation \"jump\" is bound twice"},
+        {"a family over an operation",
+         [](auto& b) {
+             b.op("pick3", &Twice::jump);
+             b.opFamily("pick{}", 1, 3, &Twice::pick);
+         },
+         "class \"Twice\": operation \"pick3\" is bound twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Twice::binding = c.bind;
+        Registry r;
+        EXPECT_EQ(refusal([&] { r.add<Twice>("Twice"); }), c.message);
+    }
+
+    // A field and an operation may share a name: scenes set the one and
+    // bind the other.
+    Twice::binding = [](auto& b) {
+        b.field("speed", &Twice::speed);
+        b.op("speed", &Twice::push);
+    };
+    Registry r;
+    EXPECT_EQ(refusal([&] { r.add<Twice>("Twice"); }), "");
+}
+
+TEST(Registry, AClassNameRegisteredTwiceIsRefused) {
+    Registry r;
+    const ClassInfo& first = r.add<Marks>("Marks");
+    EXPECT_EQ(refusal([&] { r.add<Marks>("Marks"); }), "class \"Marks\" is registered twice");
+    EXPECT_EQ(refusal([&] { r.add<Marks>("Marks", [] { return std::make_unique<Marks>(1); }); }),
+              "class \"Marks\" is registered twice");
+    EXPECT_EQ(r.find("Marks"), &first);
+    EXPECT_EQ(r.size(), 1u);
+}
+
+class Holder : public Component {
+public:
+    static void bind(ClassBinder<Holder>& b) {
+        b.field("speed", &Holder::speed);
+        b.field("name", &Holder::name);
+        b.field("marks", &Holder::marks);
+        b.field("other", &Holder::other);
+        b.fieldFamily("M{}", &Holder::family, 1, 2);
+    }
+    float speed = 1.5f;
+    std::string name = "hero";
+    std::vector<std::string> marks;
+    Ref<Marks> other;
+    std::array<int32_t, 3> family{};
+};
+
+TEST(Registry, AFieldReadAsAnotherTypeIsRefused) {
+    Registry r;
+    const ClassInfo& cls = r.add<Holder>("Holder");
+    auto c = r.create(cls);
+    const FieldInfo& speed = *cls.field("speed");
+    const FieldInfo& other = *cls.field("other");
+    const FieldInfo& m1 = *cls.field("M1");
+
+    // The right types read the member itself.
+    EXPECT_EQ(speed.ref<float>(*c), 1.5f);
+    EXPECT_EQ(cls.field("name")->ref<std::string>(*c), "hero");
+    EXPECT_EQ(&other.ref<Ref<Marks>>(*c), &static_cast<Holder&>(*c).other);
+    EXPECT_EQ(&other.ref<AnyRef>(*c), &static_cast<Holder&>(*c).other)
+        << "any reference reads untyped";
+    m1.ref<int32_t>(*c) = 4;
+    EXPECT_EQ(static_cast<Holder&>(*c).family[1], 4);
+
+    EXPECT_EQ(refusal([&] { speed.ref<int32_t>(*c); }),
+              "field \"speed\" holds a number (float), not int");
+    EXPECT_EQ(refusal([&] { speed.ref<double>(*c); }),
+              "field \"speed\" holds a number (float), not double");
+    EXPECT_EQ(refusal([&] { m1.ref<float>(*c); }),
+              "field \"M1\" holds a whole number (int), not float");
+    EXPECT_EQ(refusal([&] {
+                  cls.field("marks")->ref<std::vector<float>>(*c);
+              }).rfind("field \"marks\" holds a list of texts (std::vector<std::", 0),
+              0u);
+    EXPECT_NE(
+        refusal([&] { other.ref<Ref<Holder>>(*c); }).find("holds an object name (fh::Ref<fh::"),
+        std::string::npos)
+        << "a reference to another component type is refused";
+    EXPECT_NE(refusal([&] { speed.ref<AnyRef>(*c); }), "");
+    EXPECT_NE(refusal([&] { other.ref<ObjRef>(*c); }), "");
 }
 
 }  // namespace
