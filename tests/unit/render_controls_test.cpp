@@ -17,13 +17,9 @@ using test::solidPicture;
 
 constexpr SDL_Color kBack{24, 28, 48, 255};  // no camera: the settings' clear colour
 
-class RenderControls : public ::testing::Test {
+class RenderControls : public test::RenderTest {
 protected:
-    test::StoreTempDir dir;
-    test::RenderScenes scenes;
-    test::Offscreen screen{1920, 1080};  // the reference size: 1 pixel a reference pixel
-    std::vector<std::string> reports;
-    std::unique_ptr<Renderer> renderer;
+    RenderControls() : RenderTest(1920, 1080) {}  // the reference size: 1 pixel a reference pixel
 
     void SetUp() override {
         test::makeGeneratedDir(dir.path(), {{"up", solidPicture(10, 10, {200, 0, 0, 255})},
@@ -31,10 +27,7 @@ protected:
                                             {"intro/0", solidPicture(10, 10, {0, 200, 0, 255})},
                                             {"intro/1", solidPicture(10, 10, {0, 100, 0, 255})},
                                             {"intro/2", solidPicture(10, 10, {0, 50, 0, 255})}});
-        RenderSettings s;
-        s.generatedDir = dir.path().string();
-        s.report = [this](const std::string& m) { reports.push_back(m); };
-        renderer = std::make_unique<Renderer>(screen.renderer(), s);
+        startRenderer();
     }
     // Controls on a screen canvas, each 200x100 reference pixels.
     std::unique_ptr<Scene> hud(const std::string& controls) {

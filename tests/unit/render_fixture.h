@@ -8,11 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/register.h"
 #include "platform/scenefile/scene_library.h"
 #include "platform/sdl/render/render_settings.h"
+#include "platform/sdl/render/renderer.h"
 #include "platform/store/store.h"
 #include "store_temp_dir.h"
 #include "tools/atlas/atlas_build.h"
@@ -100,6 +104,32 @@ public:
 private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
+};
+
+// A drawing test: a generated folder of its own, the platform's scenes, an
+// offscreen screen (1280x720 unless the test says otherwise) and the
+// renderer's reports kept in order.
+class RenderTest : public ::testing::Test {
+protected:
+    explicit RenderTest(int width = 1280, int height = 720) : screen{width, height} {}
+
+    StoreTempDir dir;
+    RenderScenes scenes;
+    Offscreen screen;
+    std::vector<std::string> reports;
+    std::unique_ptr<Renderer> renderer;
+
+    // Settings drawing from `generatedDir` whose reports land in `reports`.
+    RenderSettings settings(const std::filesystem::path& generatedDir) {
+        RenderSettings s;
+        s.generatedDir = generatedDir.string();
+        s.report = [this](const std::string& m) { reports.push_back(m); };
+        return s;
+    }
+    // The test's renderer, on the test's own generated folder.
+    void startRenderer() {
+        renderer = std::make_unique<Renderer>(screen.renderer(), settings(dir.path()));
+    }
 };
 
 inline std::string rgb(SDL_Color c) {

@@ -17,13 +17,8 @@ using atlas::Image;
 using atlas::Rgba;
 using test::solidPicture;
 
-class RenderScreenshot : public ::testing::Test {
+class RenderScreenshot : public test::RenderTest {
 protected:
-    test::StoreTempDir dir;
-    test::RenderScenes scenes;
-    RenderSettings settings;
-    std::vector<std::string> reports;
-
     void SetUp() override {
         // Plain colours for the regions the fixture uses; the enemy is green
         // on its left half and blue on its right, to see the mirroring.
@@ -37,13 +32,11 @@ protected:
                                 {"ground/0", solidPicture(100, 100, {0, 150, 0, 255})},
                                 {"mountain", solidPicture(600, 300, {128, 128, 128, 255})},
                                 {"button", solidPicture(320, 110, {255, 255, 255, 255})}});
-        settings.generatedDir = dir.path().string();
-        settings.report = [this](const std::string& m) { reports.push_back(m); };
     }
 
     SDL_Surface* shoot(Scene& scene, const std::string& name) {
         std::string error, path = dir.file(name);
-        EXPECT_TRUE(renderScreenshot(scene, settings, path, error)) << error;
+        EXPECT_TRUE(renderScreenshot(scene, settings(dir.path()), path, error)) << error;
         SDL_Surface* s = IMG_Load(path.c_str());
         EXPECT_TRUE(s) << IMG_GetError();
         return s;
@@ -117,7 +110,8 @@ TEST_F(RenderScreenshot, UnwritableFileIsAnError) {
     ASSERT_TRUE(scene);
     test::writeBytes(dir.file("blocker"), "a file, not a folder");
     std::string error;
-    EXPECT_FALSE(renderScreenshot(*scene, settings, dir.file("blocker/shot.png"), error));
+    EXPECT_FALSE(
+        renderScreenshot(*scene, settings(dir.path()), dir.file("blocker/shot.png"), error));
     EXPECT_NE(error.find("blocker/shot.png: cannot write the screenshot"), std::string::npos)
         << error;
 }

@@ -15,14 +15,8 @@ using test::solidPicture;
 
 constexpr SDL_Color kSky{51, 77, 128, 255}, kRed{220, 0, 0, 255}, kBlue{0, 0, 220, 255};
 
-class RenderSprites : public ::testing::Test {
+class RenderSprites : public test::RenderTest {
 protected:
-    test::StoreTempDir dir;
-    test::RenderScenes scenes;
-    test::Offscreen screen{1280, 720};
-    std::vector<std::string> reports;
-    std::unique_ptr<Renderer> renderer;
-
     void SetUp() override {
         atlas::Image footed = solidPicture(100, 200, {220, 0, 0, 255});
         test::makeGeneratedDir(dir.path(), {{"red", solidPicture(100, 100, {220, 0, 0, 255})},
@@ -36,10 +30,7 @@ protected:
         ASSERT_TRUE(atlas::buildAtlas((dir.path() / "sources").string(), {}, a, error)) << error;
         ASSERT_TRUE(atlas::writeAtlas(a, (dir.path() / "atlas/test.png").string(),
                                       (dir.path() / "atlas/test.json").string(), error));
-        RenderSettings s;
-        s.generatedDir = dir.path().string();
-        s.report = [this](const std::string& m) { reports.push_back(m); };
-        renderer = std::make_unique<Renderer>(screen.renderer(), s);
+        startRenderer();
     }
     // Camera at the origin, 10 units tall: 72 pixels a unit.
     std::unique_ptr<Scene> level(const std::string& objects) {
@@ -121,10 +112,7 @@ TEST_F(RenderSprites, DrawnArtReplacesThePlaceholderOfTheSameName) {
     };
     atlasOf("aaa", {0, 250, 0, 255});            // before "test" by name, so it wins...
     atlasOf("placeholder", {250, 250, 0, 255});  // ...while the placeholder always loses
-    RenderSettings s;
-    s.generatedDir = dir.path().string();
-    s.report = [this](const std::string& m) { reports.push_back(m); };
-    Renderer r(screen.renderer(), s);
+    Renderer r(screen.renderer(), settings(dir.path()));
     auto scene = level(sprite("Red", 0, 0, R"("sprite": "red")"));
     ASSERT_TRUE(scene);
     r.draw(*scene, 1280, 720);
@@ -135,10 +123,7 @@ TEST_F(RenderSprites, DrawnArtReplacesThePlaceholderOfTheSameName) {
 }
 
 TEST_F(RenderSprites, NoAtlasesAtAllStillDraws) {
-    RenderSettings s;
-    s.generatedDir = (dir.path() / "nothing here").string();
-    s.report = [this](const std::string& m) { reports.push_back(m); };
-    Renderer bare(screen.renderer(), s);
+    Renderer bare(screen.renderer(), settings(dir.path() / "nothing here"));
     auto scene = level(sprite("Lost", 0, 0, R"("sprite": "red")"));
     ASSERT_TRUE(scene);
     bare.draw(*scene, 1280, 720);

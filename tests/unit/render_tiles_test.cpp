@@ -28,13 +28,8 @@ TiledMap groundMap(int32_t w, int32_t h, std::vector<uint32_t> gids) {
     return m;
 }
 
-class RenderTiles : public ::testing::Test {
+class RenderTiles : public test::RenderTest {
 protected:
-    test::StoreTempDir dir;
-    test::RenderScenes scenes;
-    test::Offscreen screen{1280, 720};
-    std::vector<std::string> reports;
-    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Scene> scene;
 
     void SetUp() override {
@@ -42,10 +37,7 @@ protected:
                                {{"ground/0", solidPicture(100, 100, {200, 0, 0, 255})},
                                 {"ground/1", solidPicture(100, 100, {0, 200, 0, 255})},
                                 {"ground/2", solidPicture(100, 100, {0, 0, 200, 255})}});
-        RenderSettings s;
-        s.generatedDir = dir.path().string();
-        s.report = [this](const std::string& m) { reports.push_back(m); };
-        renderer = std::make_unique<Renderer>(screen.renderer(), s);
+        startRenderer();
         // Camera at (1.5, 1), 2 units tall: 360 pixels a unit.
         scene = scenes.fromText(R"({"objects": [
             {"name": "Camera", "pos": [1.5, 1, -10],

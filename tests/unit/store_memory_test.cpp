@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "platform/store/store.h"
+#include "store_fixture.h"
 
 namespace fh {
 namespace {
 
-struct Recorder {
-    std::vector<std::string> lines;
-    StoreReporter reporter() {
-        return [this](const std::string& line) { lines.push_back(line); };
-    }
-};
+using test::Recorder;
 
 TEST(StoreMemory, AbsentKeysReadZeroAndFirstWriteFixesType) {
     Store store;

@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "platform/store/store.h"
-#include "tests/unit/store_temp_dir.h"
+#include "store_fixture.h"
 
 namespace fh {
 namespace {
 
-struct Recorder {
-    std::vector<std::string> lines;
-    StoreReporter reporter() {
-        return [this](const std::string& line) { lines.push_back(line); };
-    }
-};
+using test::Recorder;
 
 bool sameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;

@@ -12,19 +12,14 @@
 #include <vector>
 
 #include "platform/store/store.h"
-#include "tests/unit/store_temp_dir.h"
+#include "store_fixture.h"
 
 namespace fh {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Recorder {
-    std::vector<std::string> lines;
-    StoreReporter reporter() {
-        return [this](const std::string& line) { lines.push_back(line); };
-    }
-};
+using test::Recorder;
 
 void runSql(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
