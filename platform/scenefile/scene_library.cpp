@@ -118,13 +118,26 @@ std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::st
         error = file + ": broken JSON at " + textPosition(text, e.byte) + ": " + e.what();
         return nullptr;
     }
+    // The format first: a newer file may not be laid out as this build expects.
+    if (j.is_object() && j.contains("format")) {
+        const json& f = j["format"];
+        if (!f.is_number_integer() || f.get<int64_t>() < 1) {
+            error = file + ": \"format\" must be a whole number from 1, got " + f.dump();
+            return nullptr;
+        }
+        if (f.get<int64_t>() > kSceneFormat) {
+            error = file + ": scene format " + f.dump() + " is newer than this game reads (" +
+                    std::to_string(kSceneFormat) + " at most)";
+            return nullptr;
+        }
+    }
     auto scene = std::make_unique<Scene>(engine, name, buildIndex);
     if (!j.is_object() || !j.contains("objects")) {
         error = file + ": a scene file must be {\"objects\": [...]}";
         return nullptr;
     }
     for (auto& [key, v] : j.items())
-        if (key != "objects" && key != "comment") {
+        if (key != "objects" && key != "comment" && key != "format") {
             error = file + ": unknown key \"" + key + "\" at the top of the scene";
             return nullptr;
         }

@@ -4,7 +4,8 @@
 // the list is the one the app opens.
 //
 // A scene file:
-//   { "objects": [ { "name": "Records", "tag": "Not", "shown": true,
+//   { "format": 1,
+//     "objects": [ { "name": "Records", "tag": "Not", "shown": true,
 //                    "pos": [0, 0, 0], "rot": [0, 0, 0], "scale": [1, 1, 1],
 //                    "components": [ { "class": "BankMny", "Coin": 0,
 //                                      "CoinsText": "CoinLabel" } ],
@@ -20,6 +21,10 @@
 // in a folder "prefabs" (content/scenes -> content/prefabs); every scene
 // folder's prefabs can be used by every scene.
 //
+// "format" is the version of this layout: a file without one is format 1,
+// and a file of a newer format than kSceneFormat is refused by name rather
+// than half read.
+//
 // Every name is checked when the scene loads. A broken file is rejected as
 // a whole with a message naming the file, the object and the field.
 #include <memory>
@@ -33,6 +38,9 @@
 #include "platform/scenefile/scene_builder.h"
 
 namespace fh {
+
+// The newest scene file format this build reads.
+inline constexpr int kSceneFormat = 1;
 
 class SceneLibrary : public SceneProvider {
 public:

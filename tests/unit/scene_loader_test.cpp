@@ -28,6 +28,19 @@ TEST_F(SceneLoader, FieldsReferencesAndBindingsAreFilled) {
     EXPECT_EQ(p->f, 3.5f);
 }
 
+TEST_F(SceneLoader, FormatOneAndNoFormatReadAlike) {
+    addScene(
+        "One",
+        R"({"format": 1, "objects": [{"name": "P", "components": [{"class": "Probe", "i": 4}]}]})");
+    addScene("None", R"({"objects": [{"name": "P", "components": [{"class": "Probe", "i": 4}]}]})");
+    for (const char* name : {"One", "None"}) {
+        SCOPED_TRACE(name);
+        load(name);
+        ASSERT_NE(probe("P"), nullptr);
+        EXPECT_EQ(probe("P")->i, 4);
+    }
+}
+
 TEST_F(SceneLoader, ChildPositionsFollowTheParent) {
     addScene("S", R"({"objects": [{"name": "P", "pos": [10, 0, 0], "scale": [-1, 1, 1],
         "children": [{"name": "C", "pos": [2, 1, 0]}]}]})");
@@ -82,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"objects": [{"components": []}]})", {"no \"name\""}},
         BadScene{R"({"objects": [{"name": "X", "colour": 1}]})",
                  {"\"X\"", "unknown key \"colour\""}},
-        BadScene{R"([1, 2])", {"must be {\"objects\""}}),
+        BadScene{R"([1, 2])", {"must be {\"objects\""}},
+        BadScene{R"({"format": 2, "objects": []})",
+                 {"Bad.json: scene format 2 is newer than this game reads (1 at most)"}},
+        BadScene{R"({"format": 2, "things": {}})", {"Bad.json: scene format 2 is newer"}},
+        BadScene{R"({"format": "1", "objects": []})",
+                 {"Bad.json: \"format\" must be a whole number from 1, got \"1\""}},
+        BadScene{R"({"format": 0, "objects": []})", {"must be a whole number from 1, got 0"}},
+        BadScene{R"({"format": 1.5, "objects": []})", {"got 1.5"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
