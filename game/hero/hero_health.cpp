@@ -6,6 +6,8 @@
 
 #include "game/frontend/mobile_good.h"
 #include "game/hero/camera_folo.h"
+#include "game/hero/coll.h"
+#include "game/hero/hurt_feedback.h"
 #include "game/hero/player_move.h"
 #include "game/progress/mobile_new.h"
 #include "platform/core/engine.h"
@@ -63,13 +65,22 @@ void HeroHealth::tick() {
     }
 }
 
+bool HeroHealth::runRated() const {
+    auto* goal = find<Coll>();
+    return goal && goal->gaemb;
+}
+
 void HeroHealth::TakeDamage(float damage) {
+    if (runRated()) return;
     H -= damage;
+    // Seen and heard at every hit, so a hero beside an enemy knows why.
+    if (damage > 0)
+        if (auto* feedback = sibling<HurtFeedback>()) feedback->Hurt();
     if (H <= 0) DeadMharb();
 }
 
 void HeroHealth::DeadMharb() {
-    if (isDead) return;
+    if (isDead || runRated()) return;
     isDead = true;
     Mot2 += 1;
     auto* move = sibling<PlayerMove>();

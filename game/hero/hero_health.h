@@ -21,7 +21,8 @@ public:
     void start() override;
     void tick() override;
 
-    // Lowers H; at 0 or below the death sequence runs (once).
+    // Lowers H; at 0 or below the death sequence runs (once). Neither acts
+    // once the level's goal has been reached.
     void TakeDamage(float damage);
     // The death sequence; later calls do nothing.
     void DeadMharb();
@@ -39,6 +40,11 @@ protected:
     static void bindFor(ClassBinder<T>& b, HeroKind kind);
 
 private:
+    // The level's goal has rated the run and its end panel is up: from then
+    // on nothing hurts the hero, so no game-over panel opens over the end
+    // panel and no hero dies behind it.
+    bool runRated() const;
+
     HeroKind kind_;
     Ref<Label> Health;
     Ref<Slider> hh;

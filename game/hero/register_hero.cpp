@@ -3,6 +3,7 @@
 #include "game/hero/coll.h"
 #include "game/hero/hero_health.h"
 #include "game/hero/hero_switch.h"
+#include "game/hero/hurt_feedback.h"
 #include "game/hero/markers.h"
 #include "game/hero/pickups.h"
 #include "game/hero/player_move.h"
@@ -20,6 +21,7 @@ void registerHero(Registry& r) {
     r.add<HeroHealthOf<HeroKind::Nija>>(std::string(healthClassName(HeroKind::Nija)));
     r.add<HeroHealthOf<HeroKind::NijaPlse>>(std::string(healthClassName(HeroKind::NijaPlse)));
     r.add<HeroHealthOf<HeroKind::Bnt>>(std::string(healthClassName(HeroKind::Bnt)));
+    r.add<HurtFeedback>("HurtFeedback");
     for (const char* marker : {"tslsk", "dg", "luz"}) r.add<Marker>(marker);
     r.add<CameraFolo>("CameraFolo");
     r.add<CanvseCamra>("CanvseCamra");

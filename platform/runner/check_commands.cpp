@@ -6,6 +6,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/component.h"
 #include "platform/core/text.h"
+#include "platform/render/drawables.h"
 #include "platform/runner/runner.h"
 #include "platform/ui/widgets.h"
 
@@ -21,6 +22,10 @@ std::string posText(Vec3 p) {
     return floatText(p.x) + " " + floatText(p.y) + " " + floatText(p.z);
 }
 
+std::string colorText(Color c) {
+    return floatText(c.r) + " " + floatText(c.g) + " " + floatText(c.b) + " " + floatText(c.a);
+}
+
 }  // namespace
 
 const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunner::checks() {
@@ -32,6 +37,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"hidden", &ScenarioRunner::expectShown},
         {"pos", &ScenarioRunner::expectPos},
         {"below", &ScenarioRunner::expectBelow},
+        {"tint", &ScenarioRunner::expectTint},
         {"text", &ScenarioRunner::expectText},
         {"muted", &ScenarioRunner::expectMuted},
         {"unmuted", &ScenarioRunner::expectMuted},
@@ -107,6 +113,21 @@ void ScenarioRunner::expectBelow(const ScriptLine& l) {
     l.exact(5);
     Vec3 p = objectOf(live(l[2]), l[3]).position();
     check(p.y <= l.number(4), l, posText(p));
+}
+
+void ScenarioRunner::expectTint(const ScriptLine& l) {
+    l.exact(8);
+    SceneObject& o = objectOf(live(l[2]), l[3]);
+    Color got;
+    if (auto* sprite = o.get<SpriteRenderer>())
+        got = sprite->color;
+    else if (auto* image = o.get<Image>())
+        got = image->color;
+    else
+        throw ScriptError{l[2] + "." + l[3] + " references no sprite or image"};
+    bool ok = near(got.r, l.number(4)) && near(got.g, l.number(5)) && near(got.b, l.number(6)) &&
+              near(got.a, l.number(7));
+    check(ok, l, colorText(got));
 }
 
 void ScenarioRunner::expectText(const ScriptLine& l) {

@@ -80,6 +80,7 @@ private:
     void expectShown(const ScriptLine& l);  // shown, hidden
     void expectPos(const ScriptLine& l);
     void expectBelow(const ScriptLine& l);
+    void expectTint(const ScriptLine& l);
     void expectText(const ScriptLine& l);
     void expectMuted(const ScriptLine& l);  // muted, unmuted
     void expectScene(const ScriptLine& l);

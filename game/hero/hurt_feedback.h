@@ -1,0 +1,43 @@
+#pragma once
+// What the player sees and hears when the hero is hurt: the hurt clip (the
+// animation trigger "Hurt"), the hero's sprite tinted for a moment, the hurt
+// sound and a shake of the health bar. Presentation only: the health
+// component calls Hurt at every damage and nothing here touches health.
+#include "platform/animation/animator.h"
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/render/drawables.h"
+
+namespace fh {
+
+class HurtFeedback : public Component {
+public:
+    static void bind(ClassBinder<HurtFeedback>& b);
+
+    void start() override;
+    void tick() override;
+
+    // One hit: restarts the tint and the shake, plays the sound once.
+    void Hurt();
+
+    ObjRef sound;                         // an object with the hurt sound source
+    ObjRef bar;                           // the health display to shake (a UI object)
+    float flashSeconds = 0.3f;            // scaled seconds the sprite stays tinted
+    Color flashColor{1, 0.35f, 0.3f, 1};  // the tint while hurt
+    float shakeSeconds = 0.35f;           // scaled seconds the bar shakes, dying out
+    float shakePixels = 14;               // the shake's reach, in reference pixels
+    float shakeHz = 16;                   // sideways swings a second
+
+private:
+    void endFlash();
+    void endShake();
+
+    Ref<SpriteRenderer> sprite_;
+    Ref<Animator> anim_;
+    Color spriteColor_{1, 1, 1, 1};  // the sprite's own tint, restored after a flash
+    Vec3 barPos_{};                  // the bar's own place, restored after a shake
+    float flashLeft_ = 0;
+    float shakeLeft_ = 0;
+};
+
+}  // namespace fh
