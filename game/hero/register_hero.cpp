@@ -6,6 +6,7 @@
 #include "game/hero/hurt_feedback.h"
 #include "game/hero/markers.h"
 #include "game/hero/pickups.h"
+#include "game/hero/platforms.h"
 #include "game/hero/player_move.h"
 #include "game/hero/traps.h"
 #include "game/register.h"
@@ -34,6 +35,8 @@ void registerHero(Registry& r) {
     r.add<Trap2>("Trap2");
     r.add<RotiionTrap>("RotiionTrap");
     r.add<RotiionTrap2>("RotiionTrap2");
+    r.add<MovingPlatform>("MovingPlatform");
+    r.add<FallingPlatform>("FallingPlatform");
 }
 
 }  // namespace fh
