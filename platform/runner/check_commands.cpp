@@ -177,7 +177,7 @@ void ScenarioRunner::expectAnim(const ScriptLine& l) {
     l.exact(5);
     Animator& a = animatorOf(l[2]);
     int got = a.getInt(l[3]);
-    int want = l[4] == "true" ? 1 : l[4] == "false" ? 0 : static_cast<int>(l.number(4));
+    int want = l[4] == "true" ? 1 : l[4] == "false" ? 0 : l.whole(4);
     check(got == want, l, std::to_string(got));
 }
 

@@ -1,6 +1,7 @@
 // Setting up and driving: scenes, frames, time, the store, calls, fields,
 // positions, keys, contacts and restarts.
 #include <cmath>
+#include <limits>
 
 #include "platform/animation/animator.h"
 #include "platform/core/component.h"
@@ -18,7 +19,8 @@ void ScenarioRunner::load(const ScriptLine& l) {
 void ScenarioRunner::loadIndex(const ScriptLine& l) {
     l.exact(2);
     auto n = parseNumber(l[1]);
-    if (!n || *n != std::floor(*n)) throw ScriptError{"\"" + l[1] + "\" is not a build index"};
+    if (!n || !(*n >= 0 && *n <= std::numeric_limits<int32_t>::max()) || *n != std::floor(*n))
+        throw ScriptError{"\"" + l[1] + "\" is not a build index"};
     auto name = scenes_.nameAt(static_cast<int>(*n));
     if (!name || !scenes_.fileFor(*name)) throw ScriptError{"no scene at build index " + l[1]};
     engine_->loadScene(*name);
@@ -27,9 +29,10 @@ void ScenarioRunner::loadIndex(const ScriptLine& l) {
 void ScenarioRunner::frames(const ScriptLine& l) {
     l.exact(2);
     auto n = parseNumber(l[1]);
-    if (!n || *n < 1 || *n != std::floor(*n))
-        throw ScriptError{"frames needs a whole number N >= 1"};
-    for (long i = 0; i < static_cast<long>(*n); ++i) {
+    if (!n || !std::isfinite(*n) || *n < 1 || *n > std::numeric_limits<int32_t>::max() ||
+        *n != std::floor(*n))
+        throw ScriptError{"frames needs a whole number N from 1 to 2147483647"};
+    for (int32_t i = 0; i < static_cast<int32_t>(*n); ++i) {
         engine_->frame(dt_);
         if (!contentError_.empty()) throw ScriptError{"content error: " + contentError_};
     }
@@ -37,8 +40,9 @@ void ScenarioRunner::frames(const ScriptLine& l) {
 
 void ScenarioRunner::dt(const ScriptLine& l) {
     l.exact(2);
-    dt_ = l.number(1);
-    if (dt_ < 0) throw ScriptError{"dt must not be negative"};
+    const float seconds = l.number(1);
+    if (seconds < 0) throw ScriptError{"dt must not be negative"};
+    dt_ = seconds;
 }
 
 void ScenarioRunner::storeInt(const ScriptLine& l) {

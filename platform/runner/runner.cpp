@@ -1,7 +1,10 @@
 #include "platform/runner/runner.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +17,31 @@
 namespace fh {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTempPrefix = "fourheroes-scenario-";
+
+// A run's throw-away store lives in "fourheroes-scenario-PID-XXXXXX". A run
+// that crashed never removed its folder, so each run removes those of
+// processes that no longer exist.
+void removeLeftTempStores(const fs::path& tmp) {
+    std::error_code ec;
+    for (fs::directory_iterator it(tmp, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        const char* first = name.data() + kTempPrefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        auto [p, err] = std::from_chars(first, last, pid);
+        if (err != std::errc() || p == first || p == last || *p != '-' || pid <= 0) continue;
+        if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code gone;
+        fs::remove_all(it->path(), gone);
+    }
+}
+
+}  // namespace
 
 const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunner::commands() {
     static const std::vector<std::pair<std::string, Command>> table = {
@@ -178,7 +206,11 @@ int ScenarioRunner::run() {
     }
     if (opt_.storePath.empty()) {
         // A fresh store for this run only, on disk so `restart` is real.
-        std::string tmpl = (fs::temp_directory_path() / "fourheroes-scenario-XXXXXX").string();
+        std::error_code ec;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        removeLeftTempStores(tmp);
+        std::string tmpl =
+            (tmp / (std::string(kTempPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
         if (!mkdtemp(tmpl.data())) {
             out_ << "ERROR line 0: cannot make a temporary store\n";
             return 2;

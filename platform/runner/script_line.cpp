@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace fh {
@@ -37,15 +38,22 @@ std::string ScriptLine::rest(size_t count) const {
     return text.substr(std::min(i, text.size()));
 }
 
+// Only values the game's floats and ints can hold: "1e300", "inf" or
+// "3000000000" would otherwise turn into something other than was written.
 float ScriptLine::number(size_t i) const {
     auto v = parseNumber(words.at(i));
     if (!v) throw ScriptError{"\"" + words[i] + "\" is not a number"};
+    if (!std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max())
+        throw ScriptError{"\"" + words[i] + "\" is not a finite number a float can hold"};
     return static_cast<float>(*v);
 }
 
 int32_t ScriptLine::whole(size_t i) const {
     auto v = parseNumber(words.at(i));
-    if (!v || *v != std::floor(*v)) throw ScriptError{"\"" + words[i] + "\" is not a whole number"};
+    if (!v || !std::isfinite(*v) || *v != std::floor(*v))
+        throw ScriptError{"\"" + words[i] + "\" is not a whole number"};
+    if (*v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max())
+        throw ScriptError{"\"" + words[i] + "\" is outside -2147483648 to 2147483647"};
     return static_cast<int32_t>(*v);
 }
 

@@ -1,5 +1,7 @@
 // The scenario runner's commands, checks, output and exit codes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -144,8 +146,61 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"load S\nframes 1\nexpect hidden Probe f\n", "does not reference"},
                       BadLine{"key down Q\n", "ERROR line 1: no key Q"},
                       BadLine{"frames 0\n", "ERROR line 1"}, BadLine{"jump\n", "unknown command"},
-                      BadLine{"load-index 9\n", "no scene at build index 9"}),
+                      BadLine{"load-index 9\n", "no scene at build index 9"},
+                      // Numbers the game cannot hold are refused, never cast.
+                      BadLine{"store-int K 3000000000\n", "ERROR line 1"},
+                      BadLine{"store-int K 1e300\n", "ERROR line 1"},
+                      BadLine{"store-int K inf\n", "ERROR line 1"},
+                      BadLine{"store-float K 1e39\n", "ERROR line 1"},
+                      BadLine{"store-float K nan\n", "ERROR line 1"},
+                      BadLine{"load S\nframes 1e300\n", "ERROR line 2"},
+                      BadLine{"load S\nframes inf\n", "ERROR line 2"},
+                      BadLine{"load S\nframes 9223372036854775807\n", "ERROR line 2"},
+                      BadLine{"dt nan\n", "ERROR line 1"}, BadLine{"dt inf\n", "ERROR line 1"},
+                      BadLine{"dt -inf\n", "ERROR line 1"},
+                      BadLine{"load S\nframes 1\nset Probe f 1e39\n", "ERROR line 3"},
+                      BadLine{"load S\nframes 1\nset Probe i 1e10\n", "ERROR line 3"},
+                      BadLine{"load-index 1e300\n", "ERROR line 1"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Runner, LargestNumbersThatFitAreTaken) {
+    EXPECT_EQ(run("store-int K 2147483647\nexpect store-int K 2147483647\n"
+                  "store-int M -2147483648\nexpect store-int M -2147483648\n"),
+              0)
+        << output;
+}
+
+// A run that crashed leaves its throw-away store behind; the next run
+// removes the folders of processes that are gone and no others.
+TEST_F(Runner, FoldersOfCrashedRunsAreRemovedByTheNextRun) {
+    const pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const fs::path tmp = dir.path() / "tmp";
+    const fs::path left = tmp / ("fourheroes-scenario-" + std::to_string(dead) + "-abc123");
+    const fs::path alive = tmp / ("fourheroes-scenario-" + std::to_string(getppid()) + "-abc123");
+    const fs::path other = tmp / "fourheroes-scenario-notapid";
+    for (const fs::path& p : {left, alive, other}) fs::create_directories(p);
+    std::ofstream(left / "settings.db") << "left";
+
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    const int rc = run("store-int K 1\n");
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(rc, 0) << output;
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(other));
+    // The run's own folder is gone too.
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp)) ++count;
+    EXPECT_EQ(count, 2u);
+}
 
 TEST_F(Runner, ABrokenSceneIsAContentError) {
     write("scenes/Broken.json",
