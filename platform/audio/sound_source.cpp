@@ -1,6 +1,19 @@
 #include "platform/audio/sound_source.h"
 
+#include "platform/core/load_limits.h"
+
 namespace fh {
+
+namespace {
+
+// Clips are looked up by name in the sound folders; a name must stay there.
+std::string soundProblem(const SoundSource& s) {
+    if (s.clip.empty()) return {};
+    std::string p = limits::contentPathProblem(s.clip);
+    return p.empty() ? p : "SoundSource.clip \"" + s.clip + "\" " + p;
+}
+
+}  // namespace
 
 void SoundSource::bind(ClassBinder<SoundSource>& b) {
     b.field("clip", &SoundSource::clip);
@@ -8,6 +21,7 @@ void SoundSource::bind(ClassBinder<SoundSource>& b) {
     b.field("muted", &SoundSource::muted);
     b.field("playOnStart", &SoundSource::playOnStart);
     b.field("volume", &SoundSource::volume);
+    b.check(&soundProblem);
     b.op("play", &SoundSource::play);
     b.op("stop", &SoundSource::stop);
     b.op("mute", &SoundSource::mute);

@@ -97,6 +97,9 @@ struct ClassInfo {
     std::function<std::unique_ptr<fh::Component>()> factory;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    // Checks the field values a scene gave a component, once they are all
+    // set: empty when fine, else what is wrong ("TileMap.tileSize must ...").
+    std::function<std::string(const fh::Component&)> check;
 
     const FieldInfo* field(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;
@@ -203,6 +206,12 @@ public:
             };
             addField(std::move(f));
         }
+    }
+
+    // The class's own limits on what a scene may set (sizes that must have an
+    // area, file names that must stay in their folder).
+    void check(std::string (*fn)(const T&)) {
+        info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
     }
 
     void op(std::string name, void (T::*fn)(), Access access = Access::Public) {

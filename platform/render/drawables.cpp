@@ -2,7 +2,21 @@
 
 #include <cmath>
 
+#include "platform/core/load_limits.h"
+
 namespace fh {
+
+namespace {
+
+std::string parallaxProblem(const ParallaxLayer& l) {
+    return limits::sizeProblem("ParallaxLayer.height", l.height);
+}
+
+std::string cameraProblem(const Camera& c) {
+    return limits::sizeProblem("Camera.height", c.height);
+}
+
+}  // namespace
 
 void SpriteRenderer::bind(ClassBinder<SpriteRenderer>& b) {
     b.field("sprite", &SpriteRenderer::sprite);
@@ -17,12 +31,14 @@ void ParallaxLayer::bind(ClassBinder<ParallaxLayer>& b) {
     b.field("factor", &ParallaxLayer::factor);
     b.field("sortingOrder", &ParallaxLayer::sortingOrder);
     b.field("height", &ParallaxLayer::height);
+    b.check(&parallaxProblem);
 }
 
 void Camera::bind(ClassBinder<Camera>& b) {
     b.field("height", &Camera::height);
     b.field("background", &Camera::background);
     b.field("main", &Camera::main);
+    b.check(&cameraProblem);
 }
 
 Vec3 Camera::forward() const {

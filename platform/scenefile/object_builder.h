@@ -90,6 +90,7 @@ private:
     std::vector<PendingRef> pending_;
     std::deque<PrefabInstance> instances_;             // innermost last
     std::map<std::string, ParsedPrefab> prefabCache_;  // by name
+    int depth_ = 0;  // lists of children being built, one inside the other
 };
 
 }  // namespace fh::scenefile

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/files.h"
+#include "platform/core/load_limits.h"
 #include "platform/scenefile/object_builder.h"
 
 namespace fh::scenefile {
@@ -91,6 +92,11 @@ const ParsedPrefab* Builder::prefab(const std::string& name, const std::string& 
     } catch (const json::parse_error& e) {
         fail(on, "prefab \"" + name + "\": " + text->file + ": broken JSON at " +
                      textPosition(text->text, e.byte) + ": " + e.what());
+        return nullptr;
+    }
+    if (limits::deeperThan(root, limits::kMaxJsonDepth)) {
+        fail(on, "prefab \"" + name + "\": " + text->file + ": lists and objects nest more than " +
+                     std::to_string(limits::kMaxJsonDepth) + " levels deep");
         return nullptr;
     }
     if (!root.is_object()) {

@@ -1,11 +1,14 @@
 #include "platform/scenefile/scene_builder.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
+#include "platform/core/load_limits.h"
 #include "platform/scenefile/object_builder.h"
 
 namespace fh {
@@ -13,14 +16,54 @@ namespace fh {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
+namespace {
+
+// Writes at most `room` characters of v's JSON text; the recursion stops
+// a few levels down, so a deeply nested value cannot overflow the stack.
+void describeInto(const json& v, std::string& out, size_t room, int depth) {
+    if (out.size() >= room) return;
+    if (!v.is_structured()) {
+        out += v.dump();
+        return;
+    }
+    if (depth >= 8) {
+        out += v.is_array() ? "[...]" : "{...}";
+        return;
+    }
+    out += v.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() < room; ++it) {
+        if (!first) out += ',';
+        first = false;
+        if (v.is_object()) out += json(it.key()).dump() + ':';
+        describeInto(*it, out, room, depth + 1);
+    }
+    out += v.is_array() ? ']' : '}';
+}
+
+}  // namespace
+
 std::string describeJson(const json& v) {
-    std::string s = v.dump();
+    std::string s;
+    describeInto(v, s, 41, 0);
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
 namespace scenefile {
 
 namespace {
+
+// A number of a scene as the float the game keeps: finite and inside the
+// world range, or the reason it is refused.
+std::string floatProblem(const json& v, float& out) {
+    if (!v.is_number()) return "expected a number, got " + describeJson(v);
+    const double d = v.get<double>();
+    if (!limits::inWorldRange(d))
+        return "must be a finite number " + limits::worldRangeText() + ", got " + describeJson(v);
+    out = static_cast<float>(d);
+    return {};
+}
+
 // "./Bar" or "." names an object below (or at) the root of the prefab the
 // value belongs to.
 bool isRelative(const std::string& ref) {
@@ -44,8 +87,15 @@ bool Builder::failIn(const std::string& where, const std::string& object, const 
 bool Builder::objects(const json& list, SceneObject* parent) {
     if (!list.is_array())
         return fail(parent ? parent->name() : "", "\"objects\"/\"children\" must be a list");
+    // Children of children, also through prefabs; deeper would only end in
+    // a stack overflow somewhere down the line.
+    if (depth_ >= limits::kMaxNesting)
+        return fail(parent->name(), "\"children\" nest more than " +
+                                        std::to_string(limits::kMaxNesting) + " levels deep");
+    ++depth_;
     for (auto& o : list)
         if (!object(o, parent)) return false;
+    --depth_;
     return true;
 }
 
@@ -80,8 +130,8 @@ bool Builder::plainObject(const json& o, SceneObject* parent) {
         } else if (key == "pos" || key == "rot" || key == "scale") {
             Vec3 vec;
             if (!toVec3(v, vec))
-                return fail(name,
-                            "\"" + key + "\" must be [x, y] or [x, y, z], got " + describeJson(v));
+                return fail(name, "\"" + key + "\" must be [x, y] or [x, y, z] of numbers " +
+                                      limits::worldRangeText() + ", got " + describeJson(v));
             if (key == "pos") obj->setLocalPosition(vec);
             if (key == "rot") obj->setLocalRotation(vec);
             if (key == "scale") {
@@ -104,9 +154,10 @@ bool Builder::plainObject(const json& o, SceneObject* parent) {
 
 bool Builder::toVec3(const json& v, Vec3& out) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
-    for (auto& e : v)
-        if (!e.is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    float xyz[3] = {0, 0, 0};
+    for (size_t n = 0; n < v.size(); ++n)
+        if (!floatProblem(v[n], xyz[n]).empty()) return false;
+    out = {xyz[0], xyz[1], xyz[2]};
     return true;
 }
 
@@ -130,14 +181,23 @@ bool Builder::component(const json& c, SceneObject& obj) {
         if (!f) return fail(on, "class " + info->name + " has no field \"" + key + "\"");
         if (!value(*comp, *f, v, on, owner)) return false;
     }
-    return applyOverrides(*comp, obj);
+    if (!applyOverrides(*comp, obj)) return false;
+    if (info->check)
+        if (std::string problem = info->check(*comp); !problem.empty()) return fail(on, problem);
+    return true;
 }
 
 bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const std::string& on,
                     const PrefabInstance* owner) {
+    const std::string what = comp.classInfo().name + "." + f.name;
     auto wrong = [&] {
-        return fail(on, comp.classInfo().name + "." + f.name + ": expected " +
-                            fieldKindName(f.kind) + ", got " + describeJson(v));
+        return fail(on, what + ": expected " + fieldKindName(f.kind) + ", got " + describeJson(v));
+    };
+    // A number out of range says so; one of the wrong kind says what was expected.
+    auto number = [&](const json& e, float& out) {
+        if (!e.is_number()) return wrong();
+        std::string problem = floatProblem(e, out);
+        return problem.empty() ? true : fail(on, what + ": " + problem);
     };
     auto later = [&] {
         pending_.push_back({&comp, &f, v, on, owner ? owner->root : nullptr, prefabChain()});
@@ -145,13 +205,22 @@ bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const st
     };
     switch (f.kind) {
         case FieldKind::Float:
-            if (!v.is_number()) return wrong();
-            f.ref<float>(comp) = v.get<float>();
-            return true;
-        case FieldKind::Int:
+            return number(v, f.ref<float>(comp));
+        case FieldKind::Int: {
             if (!v.is_number_integer()) return wrong();
-            f.ref<int32_t>(comp) = v.get<int32_t>();
+            const bool fits =
+                v.is_number_unsigned()
+                    ? v.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                    : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                          v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+            if (!fits)
+                return fail(on, what +
+                                    ": must be a whole number from -2147483648 to 2147483647, "
+                                    "got " +
+                                    describeJson(v));
+            f.ref<int32_t>(comp) = static_cast<int32_t>(v.get<int64_t>());
             return true;
+        }
         case FieldKind::Bool:
             if (!v.is_boolean()) return wrong();
             f.ref<bool>(comp) = v.get<bool>();
@@ -161,17 +230,19 @@ bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const st
             f.ref<std::string>(comp) = v.get<std::string>();
             return true;
         case FieldKind::Vec3: {
-            Vec3 vec;
-            if (!toVec3(v, vec)) return wrong();
-            f.ref<Vec3>(comp) = vec;
+            if (!v.is_array() || v.size() < 2 || v.size() > 3) return wrong();
+            float xyz[3] = {0, 0, 0};
+            for (size_t n = 0; n < v.size(); ++n)
+                if (!number(v[n], xyz[n])) return false;
+            f.ref<Vec3>(comp) = {xyz[0], xyz[1], xyz[2]};
             return true;
         }
         case FieldKind::Color: {
             if (!v.is_array() || v.size() < 3 || v.size() > 4) return wrong();
-            for (auto& e : v)
-                if (!e.is_number()) return wrong();
-            f.ref<Color>(comp) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                  v.size() == 4 ? v[3].get<float>() : 1.0f};
+            float rgba[4] = {0, 0, 0, 1};
+            for (size_t n = 0; n < v.size(); ++n)
+                if (!number(v[n], rgba[n])) return false;
+            f.ref<Color>(comp) = {rgba[0], rgba[1], rgba[2], rgba[3]};
             return true;
         }
         case FieldKind::TextList: {
@@ -189,8 +260,9 @@ bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const st
             auto& list = f.ref<std::vector<float>>(comp);
             list.clear();
             for (auto& e : v) {
-                if (!e.is_number()) return wrong();
-                list.push_back(e.get<float>());
+                float x = 0;
+                if (!number(e, x)) return false;
+                list.push_back(x);
             }
             return true;
         }
@@ -199,11 +271,11 @@ bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const st
             std::string name = v.get<std::string>();
             auto& asset = f.ref<TextAsset>(comp);
             asset.name = name;
-            // Plain names only, so a scene cannot reach outside the texts folder.
-            bool plain =
-                !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+            // Paths inside the texts folder only.
+            if (std::string problem = limits::contentPathProblem(name); !problem.empty())
+                return fail(on, what + ": the text file name \"" + name + "\" " + problem);
             std::string path = (fs::path(textDir_) / name).string();
-            if (!plain || !readWholeFile(path, asset.text))
+            if (!readWholeFile(path, asset.text))
                 return fail(on, comp.classInfo().name + "." + f.name +
                                     ": cannot read the text file \"" + path + "\"");
             asset.loaded = true;
@@ -307,12 +379,15 @@ bool Builder::binding(const json& v, Component& holder, const PendingRef& p, Bin
                       what + ": class " + out.targetClass + " has no operation \"" + out.op + "\"");
     auto arg = v.find("arg");
     if (arg != v.end()) {
-        if (!arg->is_number()) return failIn(p.where, on, what + ": \"arg\" must be a number");
+        float argValue = 0;
+        if (!floatProblem(*arg, argValue).empty())
+            return failIn(p.where, on,
+                          what + ": \"arg\" must be a number " + limits::worldRangeText());
         if (!out.opInfo->takesFloat)
             return failIn(p.where, on,
                           what + ": " + out.targetClass + "." + out.op + " takes no argument");
         out.hasArg = true;
-        out.arg = arg->get<float>();
+        out.arg = argValue;
     } else if (out.opInfo->takesFloat) {
         return failIn(p.where, on,
                       what + ": " + out.targetClass + "." + out.op + " needs a number \"arg\"");

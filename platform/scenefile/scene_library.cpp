@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/files.h"
+#include "platform/core/load_limits.h"
 #include "platform/scenefile/scene_builder.h"
 
 namespace fh {
@@ -116,6 +117,11 @@ std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::st
         j = json::parse(text);
     } catch (const json::parse_error& e) {
         error = file + ": broken JSON at " + textPosition(text, e.byte) + ": " + e.what();
+        return nullptr;
+    }
+    if (limits::deeperThan(j, limits::kMaxJsonDepth)) {
+        error = file + ": lists and objects nest more than " +
+                std::to_string(limits::kMaxJsonDepth) + " levels deep";
         return nullptr;
     }
     // The format first: a newer file may not be laid out as this build expects.

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string_view>
+
+#include "platform/core/load_limits.h"
 
 namespace fh {
 
@@ -36,8 +40,14 @@ int32_t wholeNumber(const json& j, const char* key, const std::string& where,
         if (fallback) return *fallback;
         fail(where + "\"" + key + "\" is missing");
     }
-    if (!v->is_number_integer()) fail(where + "\"" + key + "\" must be a whole number");
-    return v->get<int32_t>();
+    const bool fits = v->is_number_unsigned()
+                          ? v->get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
+                          : v->is_number_integer() &&
+                                v->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                v->get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!fits)
+        fail(where + "\"" + key + "\" must be a whole number from -2147483648 to 2147483647");
+    return static_cast<int32_t>(v->get<int64_t>());
 }
 
 std::string text(const json& j, const char* key, const std::string& where,
@@ -61,8 +71,9 @@ bool flag(const json& j, const char* key, const std::string& where, bool fallbac
 float number(const json& j, const char* key, const std::string& where, float fallback) {
     const json* v = find(j, key);
     if (!v) return fallback;
-    if (!v->is_number()) fail(where + "\"" + key + "\" must be a number");
-    return v->get<float>();
+    if (!v->is_number() || !limits::inWorldRange(v->get<double>()))
+        fail(where + "\"" + key + "\" must be a number " + limits::worldRangeText());
+    return static_cast<float>(v->get<double>());
 }
 
 uint32_t gidOf(const json& v, const std::string& where) {
@@ -107,10 +118,24 @@ std::vector<uint32_t> layerCells(const json& layer, const std::string& where) {
     return out;
 }
 
+// Every tile id of a layer must belong to one of the map's tilesets, so
+// nothing downstream sizes a table by an id nobody drew.
+void checkTileIds(const TiledLayer& layer, const TiledMap& map, const std::string& where) {
+    for (size_t n = 0; n < layer.gids.size(); ++n) {
+        const uint32_t gid = layer.gids[n] & ~TiledMap::kFlipMask;
+        if (gid == 0 || map.tilesetOf(gid)) continue;
+        fail(where + "tile id " + std::to_string(gid) + " (column " +
+             std::to_string(n % static_cast<size_t>(map.width)) + ", row " +
+             std::to_string(n / static_cast<size_t>(map.width)) + ") belongs to no tileset");
+    }
+}
+
 // Tile layers in drawing order; groups are flattened, their visibility and
 // parallax passed on to the layers inside.
-void readLayers(const json& layers, TiledMap& map, bool visible, float parallax) {
+void readLayers(const json& layers, TiledMap& map, bool visible, float parallax, int depth) {
     if (!layers.is_array()) fail("\"layers\" must be a list");
+    if (depth > limits::kMaxNesting)
+        fail("groups nest more than " + std::to_string(limits::kMaxNesting) + " levels deep");
     for (const json& l : layers) {
         if (!l.is_object()) fail("a layer must be a JSON object");
         std::string name = text(l, "name", "a layer: ", "");
@@ -120,7 +145,7 @@ void readLayers(const json& layers, TiledMap& map, bool visible, float parallax)
         float px = parallax * number(l, "parallaxx", where, 1);
         if (type == "group") {
             const json* inner = find(l, "layers");
-            if (inner) readLayers(*inner, map, shown, px);
+            if (inner) readLayers(*inner, map, shown, px, depth + 1);
             continue;
         }
         if (type != "tilelayer") continue;  // objects and images are not drawn from maps
@@ -134,6 +159,7 @@ void readLayers(const json& layers, TiledMap& map, bool visible, float parallax)
             fail(where + "\"data\" has " + std::to_string(layer.gids.size()) + " cells, expected " +
                  std::to_string(want) + " (" + std::to_string(map.width) + " x " +
                  std::to_string(map.height) + ")");
+        checkTileIds(layer, map, where);
         map.layers.push_back(std::move(layer));
     }
 }
@@ -146,7 +172,8 @@ void readTilesets(const json& sets, TiledMap& map) {
         if (!s.is_object()) fail(where + "must be a JSON object");
         TiledTileset t;
         t.firstGid = wholeNumber(s, "firstgid", where);
-        if (t.firstGid < 1) fail(where + "\"firstgid\" must be 1 or more");
+        if (t.firstGid < 1 || static_cast<uint32_t>(t.firstGid) > ~TiledMap::kFlipMask)
+            fail(where + "\"firstgid\" must be from 1 to " + std::to_string(~TiledMap::kFlipMask));
         if (const json* source = find(s, "source")) {
             // An external tileset: its file's name stands for it.
             if (!source->is_string()) fail(where + "\"source\" must be a text");
@@ -155,6 +182,8 @@ void readTilesets(const json& sets, TiledMap& map) {
             t.name = text(s, "name", where);
             t.tileCount = wholeNumber(s, "tilecount", where, 0);
             t.columns = wholeNumber(s, "columns", where, 0);
+            if (t.tileCount < 0 || t.columns < 0)
+                fail(where + "\"tilecount\" and \"columns\" must not be negative");
         }
         map.tilesets.push_back(std::move(t));
     }
@@ -179,7 +208,7 @@ void readMap(const json& j, TiledMap& map) {
     if (const json* sets = find(j, "tilesets")) readTilesets(*sets, map);
     const json* layers = find(j, "layers");
     if (!layers) fail("\"layers\" is missing");
-    readLayers(*layers, map, true, 1);
+    readLayers(*layers, map, true, 1, 0);
 }
 
 }  // namespace
@@ -191,7 +220,8 @@ const TiledTileset* TiledMap::tilesetOf(uint32_t gid) const {
     for (const auto& t : tilesets)
         if (static_cast<uint32_t>(t.firstGid) <= gid) found = &t;
     if (found && found->tileCount > 0 &&
-        gid >= static_cast<uint32_t>(found->firstGid) + static_cast<uint32_t>(found->tileCount))
+        uint64_t{gid} >=
+            static_cast<uint64_t>(found->firstGid) + static_cast<uint64_t>(found->tileCount))
         return nullptr;
     return found;
 }
@@ -206,7 +236,11 @@ bool loadTiledMap(const std::string& path, TiledMap& out, std::string& error) {
     text << in.rdbuf();
     TiledMap map;
     try {
-        readMap(json::parse(text.str()), map);
+        const json j = json::parse(text.str());
+        if (limits::deeperThan(j, limits::kMaxJsonDepth))
+            fail("lists and objects nest more than " + std::to_string(limits::kMaxJsonDepth) +
+                 " levels deep");
+        readMap(j, map);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) what.erase(0, p + 2);

@@ -1,11 +1,40 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/core/text.h"
+
 namespace fh {
+
+namespace {
+
+std::string canvasProblem(const Canvas& c) {
+    if (c.referenceSize.x >= 1 && c.referenceSize.y >= 1) return {};
+    return "Canvas.referenceSize must be at least 1 by 1, got [" + floatText(c.referenceSize.x) +
+           ", " + floatText(c.referenceSize.y) + "]";
+}
+
+std::string labelProblem(const Label& l) {
+    if (l.text.size() > Label::kMaxText)
+        return "Label.text is " + std::to_string(l.text.size()) +
+               " bytes long; a label holds at most " + std::to_string(Label::kMaxText);
+    if (!(l.size >= 0)) return "Label.size must not be negative, got " + floatText(l.size);
+    return {};
+}
+
+}  // namespace
+
+std::string_view Label::shownText(const std::string& text) {
+    if (text.size() <= kMaxText) return text;
+    size_t n = kMaxText;
+    // Never cut inside a UTF-8 sequence.
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return std::string_view(text).substr(0, n);
+}
 
 void Canvas::bind(ClassBinder<Canvas>& b) {
     b.field("mode", &Canvas::mode);
     b.field("referenceSize", &Canvas::referenceSize);
     b.field("sortingOrder", &Canvas::sortingOrder);
+    b.check(&canvasProblem);
 }
 
 void UiRect::bind(ClassBinder<UiRect>& b) {
@@ -18,6 +47,7 @@ void Label::bind(ClassBinder<Label>& b) {
     b.field("color", &Label::color);
     b.field("size", &Label::size);
     b.field("align", &Label::align);
+    b.check(&labelProblem);
 }
 
 void Slider::bind(ClassBinder<Slider>& b) {

@@ -2,6 +2,7 @@
 // The data side of the user-interface controls. Drawing and touch handling
 // live in the SDL layer; the game and the tests see only these fields.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -33,6 +34,12 @@ public:
 class Label : public Component {
 public:
     static void bind(ClassBinder<Label>& b);
+    // Wrapping a text costs the square of its length; a scene may set at
+    // most this many bytes, and drawing shows at most as many of a longer
+    // text that code set.
+    static constexpr size_t kMaxText = 2000;
+    static std::string_view shownText(const std::string& text);
+
     std::string text;
     Color color{1, 1, 1, 1};
     float size = 36;               // text height in reference pixels (1920x1080 canvas)

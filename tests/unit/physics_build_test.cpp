@@ -30,7 +30,7 @@ TEST_F(PhysicsBuild, ScenesWithShapesBox2dCannotBuildAreRefused) {
         {R"({"class": "PolygonCollider", "points": [0, 0, 1, 1, 2, 2]})",
          "PolygonCollider.points enclose no area"},
         {R"({"class": "TileMap", "map": "small.json", "tileSize": 0})",
-         "TileMap.tileSize must be above 0, got 0"},
+         "TileMap.tileSize must be at least 0.001, got 0"},
     };
     for (const Case& c : cases) {
         errors.clear();

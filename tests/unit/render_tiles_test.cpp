@@ -3,6 +3,7 @@
 // tile region magenta and reported, the enabled switch honoured, and only
 // the cells in view looked at.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/core/scene.h"
 #include "platform/render/drawables.h"
@@ -92,6 +93,21 @@ TEST_F(RenderTiles, OnlyCellsInViewAreDrawnInOneCall) {
     EXPECT_LE(f.shapes, 6 * 4);
     EXPECT_GE(f.shapes, 4 * 2);
     EXPECT_EQ(f.drawCalls, 1);
+}
+
+TEST_F(RenderTiles, ATileIdNearTheTopCostsNoMoreThanASmallOne) {
+    // A tileset may start at any id; the tables behind the drawing are
+    // sized by the tiles the map uses, not by the largest id.
+    TiledMap map = groundMap(3, 2, {0, 0, 0, 0, 0, 0});
+    map.tilesets = {{536870904, "ground", 8, 4}};
+    map.layers[0].gids[0] = 536870905;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    renderer->provideMap("test.json", map);
+    EXPECT_TRUE(test::near(drawAt(280, 180), kTile1));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes more at peak";
 }
 
 TEST_F(RenderTiles, UnreadableMapIsReportedOnce) {

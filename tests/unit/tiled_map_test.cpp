@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tilemap/tiled_map.h"
+#include "store_temp_dir.h"
 
 namespace fh {
 namespace {
@@ -84,6 +85,14 @@ TEST(TiledMap, RefusesBrokenOrUnsupportedMapsNamingTheFile) {
         {"isometric.json", "only orthogonal maps are supported, this one is isometric"},
         {"short_data.json", "layer \"solid\": \"data\" has 5 cells, expected 6 (3 x 2)"},
         {"bad_csv.json", "layer \"solid\": \"data\" has \"x\" where a tile id belongs"},
+        // Numbers that would be read as something else, or size a table by an
+        // id no tileset holds.
+        {"huge_gid.json",
+         "layer \"solid\": tile id 536870911 (column 1, row 1) belongs to no tileset"},
+        {"before_first_tileset.json", "tile id 3 (column 1, row 0) belongs to no tileset"},
+        {"huge_width.json", "\"width\" must be a whole number from -2147483648 to 2147483647"},
+        {"negative_tilecount.json", "\"tilecount\" and \"columns\" must not be negative"},
+        {"far_parallax.json", "\"parallaxx\" must be a number from -1000000 to 1000000"},
     };
     for (const Case& c : cases) {
         TiledMap map;
@@ -94,6 +103,53 @@ TEST(TiledMap, RefusesBrokenOrUnsupportedMapsNamingTheFile) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(map.width, 7) << "untouched on failure: " << c.file;
     }
+}
+
+// Groups inside groups: `depth` of them around one tile layer.
+std::string nestedGroups(int depth) {
+    std::string open, close;
+    for (int n = 0; n < depth; ++n) {
+        open += R"({"type": "group", "name": "g", "layers": [)";
+        close += "]}";
+    }
+    return R"({"orientation": "orthogonal", "width": 1, "height": 1, "tilewidth": 8,
+      "tileheight": 8, "tilesets": [{"firstgid": 1, "name": "plain", "tilecount": 4}],
+      "layers": [)" +
+           open + R"({"type": "tilelayer", "name": "solid", "data": [1]})" + close + "]}";
+}
+
+TEST(TiledMap, DeeplyNestedGroupsAreRefusedNotRecursedInto) {
+    // Each group is a list inside an object: 300 groups pass the file's depth
+    // limit and meet the group limit; far deeper ones meet the file's.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kVeryDeep = 10000;  // the sanitizer's larger frames and slower parse
+#else
+    constexpr int kVeryDeep = 200000;
+#endif
+    struct Case {
+        int depth;
+        const char* says;
+    };
+    const Case cases[] = {
+        {300, "groups nest more than 256 levels deep"},
+        {kVeryDeep, "lists and objects nest more than 1024 levels deep"},
+    };
+    test::StoreTempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.file("deep" + std::to_string(c.depth) + ".json");
+        test::writeBytes(path, nestedGroups(c.depth));
+        TiledMap map;
+        std::string error;
+        EXPECT_FALSE(loadTiledMap(path, map, error)) << c.depth;
+        EXPECT_EQ(error, path + ": " + c.says);
+    }
+    // A few levels are fine.
+    const std::string path = dir.file("shallow.json");
+    test::writeBytes(path, nestedGroups(20));
+    TiledMap map;
+    std::string error;
+    ASSERT_TRUE(loadTiledMap(path, map, error)) << error;
+    EXPECT_EQ(map.layers.size(), 1u);
 }
 
 }  // namespace

@@ -129,12 +129,23 @@ void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale
     }
     if (auto* label = enabledPart<Label>(o); label && !label->text.empty()) {
         TextCache::Style style;
-        style.px = static_cast<int>(std::lround(label->size * textScale));
+        // Glyphs above this many pixels would only eat memory: no screen shows them.
+        constexpr float kMaxTextPx = 1024;
+        const float px = label->size * textScale;
+        style.px = px > 0 ? static_cast<int>(std::lround(std::min(px, kMaxTextPx))) : 0;
         style.color = toSdl(label->color);
         style.align = label->align == "left" ? 0 : label->align == "right" ? 2 : 1;
         // A label given a rectangle wraps to its width; others only at newlines.
         if (o.get<UiRect>()) style.wrapWidth = std::max(1, static_cast<int>(f.w));
-        if (const TextCache::Text* t = text_.get(label->text, style, frameTime_))
+        // A text that code made longer than a label holds is drawn cut, so one
+        // runaway string cannot stall the frame on wrapping.
+        std::string cut;
+        const std::string* shown = &label->text;
+        if (label->text.size() > Label::kMaxText) {
+            cut = Label::shownText(label->text);
+            shown = &cut;
+        }
+        if (const TextCache::Text* t = text_.get(*shown, style, frameTime_))
             p.text(f, *t, label->align, style.color.a);
     }
 }

@@ -26,29 +26,31 @@ void MapCache::provide(const std::string& name, TiledMap map) {
 
 PreparedMap MapCache::prepare(TiledMap map, const std::string& name) {
     PreparedMap p;
-    uint32_t top = 0;
+    std::vector<uint32_t> used;
     for (auto& layer : map.layers)
-        for (uint32_t g : layer.gids) top = std::max(top, g & ~TiledMap::kFlipMask);
-    p.regionOf.assign(top + 1, nullptr);
-    for (uint32_t gid = 1; gid <= top; ++gid) {
+        for (uint32_t g : layer.gids)
+            if (uint32_t gid = g & ~TiledMap::kFlipMask; gid != 0) used.push_back(gid);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    p.regions.reserve(used.size());
+    for (uint32_t gid : used) {
         const TiledTileset* ts = map.tilesetOf(gid);
-        if (!ts) continue;
-        std::string region = ts->name + "/" + std::to_string(gid - ts->firstGid);
-        p.regionOf[gid] = atlases_.find(region);
-    }
-    // Report only the tiles the map uses.
-    for (auto& layer : map.layers)
-        for (uint32_t g : layer.gids) {
-            uint32_t gid = g & ~TiledMap::kFlipMask;
-            if (gid == 0 || p.regionOf[gid]) continue;
-            const TiledTileset* ts = map.tilesetOf(gid);
-            std::string region = ts ? ts->name + "/" + std::to_string(gid - ts->firstGid)
-                                    : "tile " + std::to_string(gid);
+        std::string region = ts ? ts->name + "/" + std::to_string(gid - ts->firstGid)
+                                : "tile " + std::to_string(gid);
+        const AtlasRegion* r = ts ? atlases_.find(region) : nullptr;
+        if (!r)
             report_("region " + region,
                     "missing atlas region \"" + region + "\" (map " + name + ")");
-        }
+        p.regions.emplace_back(gid, r);
+    }
     p.map = std::move(map);
     return p;
+}
+
+const AtlasRegion* PreparedMap::region(uint32_t gid) const {
+    auto it = std::lower_bound(regions.begin(), regions.end(), gid,
+                               [](const auto& entry, uint32_t g) { return entry.first < g; });
+    return it != regions.end() && it->first == gid ? it->second : nullptr;
 }
 
 }  // namespace fh

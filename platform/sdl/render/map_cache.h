@@ -3,6 +3,7 @@
 // to its atlas region ("<tileset name>/<index>"), missing ones reported.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/render/atlas_set.h"
@@ -13,7 +14,11 @@ namespace fh {
 
 struct PreparedMap {
     TiledMap map;
-    std::vector<const AtlasRegion*> regionOf;  // by tile id, flip bits cleared; null: none
+    // The region of a tile id (flip bits cleared); null: none.
+    const AtlasRegion* region(uint32_t gid) const;
+    // The tile ids the map uses, sorted, with their regions: sized by the
+    // tiles in use, never by the largest id.
+    std::vector<std::pair<uint32_t, const AtlasRegion*>> regions;
 };
 
 class MapCache {

@@ -126,7 +126,7 @@ void drawTiles(const TileMap& tm, const PreparedMap& pm, const View& view, Paint
                 if (gid == 0) continue;
                 SDL_FPoint pos[4];
                 boxCorners(m, col * ts, y0, (col + 1) * ts, y0 + ts, pos);
-                const AtlasRegion* r = gid < pm.regionOf.size() ? pm.regionOf[gid] : nullptr;
+                const AtlasRegion* r = pm.region(gid);
                 if (r)
                     p.picture(
                         *r, pos, {255, 255, 255, 255},
