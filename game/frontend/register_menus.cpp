@@ -5,6 +5,7 @@
 #include "game/frontend/scrip_my.h"
 #include "game/frontend/script_my_vector.h"
 #include "game/frontend/script_mya.h"
+#include "game/frontend/switch_light.h"
 #include "game/register.h"
 
 namespace fh {
@@ -17,6 +18,7 @@ void registerMenus(Registry& r) {
     r.add<ScriptMya>("ScriptMya");
     r.add<ScriptMYVector>("ScriptMYVector");
     r.add<ScripMy>("ScripMy");
+    r.add<SwitchLight>("SwitchLight");
 }
 
 }  // namespace fh

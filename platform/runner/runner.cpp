@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -109,13 +110,30 @@ void ScenarioRunner::check(bool ok, const ScriptLine& line, const std::string& g
     out_ << "FAIL line " << lineNo_ << ": " << line.text << " (got " << got << ")\n";
 }
 
-Component& ScenarioRunner::live(const std::string& cls) {
+Component& ScenarioRunner::live(const std::string& name) {
+    // CLASS#N: the Nth live component of the class in scene order (a scene
+    // may hold several, like the two sound switches of a pause menu).
+    std::string cls = name;
+    long nth = 1;
+    if (size_t hash = name.find('#'); hash != std::string::npos) {
+        cls = name.substr(0, hash);
+        auto n = parseNumber(name.substr(hash + 1));
+        if (!n || *n < 1 || *n != std::floor(*n))
+            throw ScriptError{"\"" + name + "\": CLASS#N needs a whole N >= 1"};
+        nth = static_cast<long>(*n);
+    }
     const ClassInfo* info = registry_.find(cls);
     if (!info) throw ScriptError{"no class " + cls};
     Scene* s = engine_->scene();
-    Component* c = s ? s->findFirst(*info) : nullptr;
-    if (!c) throw ScriptError{"no live " + cls + " in the scene"};
-    return *c;
+    if (s && nth == 1)
+        if (Component* c = s->findFirst(*info)) return *c;
+    if (s && nth > 1)
+        for (SceneObject* o : s->objects()) {
+            if (!o->live()) continue;
+            for (auto& c : o->components())
+                if (&c->classInfo() == info && --nth == 0) return *c;
+        }
+    throw ScriptError{"no live " + name + " in the scene"};
 }
 
 const FieldInfo& ScenarioRunner::fieldOf(Component& c, const std::string& name) {

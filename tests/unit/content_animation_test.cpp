@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content_files.h"
 #include "engine_fixture.h"
 #include "game/hero/hero_health.h"
 #include "game/progress/njm.h"
@@ -29,19 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-const fs::path& contentDir() {
-    static const fs::path dir =
-        fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    return dir;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> controllerNames() {
     std::vector<std::string> names;

@@ -1,0 +1,84 @@
+// The main menu's level buttons (content/scenes/Games.json): a level whose
+// scene is not built yet must look unavailable, with a "soon" mark a player
+// can read, and every button after the first carries a lock.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content_files.h"
+#include "engine_fixture.h"
+#include "game/register.h"
+#include "platform/ui/widgets.h"
+
+namespace fh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelButton {
+    std::string button, scene;
+};
+
+// Levels 1 to 24 are "Levele1".."Levele24"; the two further levels follow.
+std::vector<LevelButton> levelButtons() {
+    std::vector<LevelButton> out;
+    for (int n = 1; n <= 24; ++n)
+        out.push_back({"Level" + std::to_string(n), "Levele" + std::to_string(n)});
+    out.push_back({"LevelNoEnd", "noEnd"});
+    out.push_back({"LevelTime", "Time"});
+    return out;
+}
+
+class contentLevelButtons : public EngineTest {
+protected:
+    contentLevelButtons() {
+        registerGame(registry);
+        addScene("Games", readFile(contentDir() / "scenes" / "Games.json"));
+        load("Games");
+    }
+    SceneObject* object(const std::string& path) { return engine->scene()->findObject(path); }
+};
+
+TEST_F(contentLevelButtons, UnbuiltLevelsLookUnavailableWithAReadableSoonMark) {
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    int unbuilt = 0;
+    for (const LevelButton& b : levelButtons()) {
+        ASSERT_NE(object(b.button), nullptr) << b.button;
+        if (fs::exists(contentDir() / "scenes" / (b.scene + ".json"))) continue;
+        ++unbuilt;
+        SceneObject* soon = object(b.button + "Soon");
+        ASSERT_NE(soon, nullptr) << b.button << " has no soon mark";
+        EXPECT_EQ(soon->parent(), object(b.button)) << b.button;
+        EXPECT_TRUE(soon->shownSelf()) << b.button;
+        // A veil over the whole button...
+        auto* veil = soon->get<Image>();
+        ASSERT_NE(veil, nullptr) << b.button;
+        EXPECT_GE(veil->color.a, 0.3f) << b.button;
+        EXPECT_EQ(soon->get<UiRect>()->size, object(b.button)->get<UiRect>()->size) << b.button;
+        // ...and light text on a dark pill, large enough to read on a phone.
+        SceneObject* text = object(b.button + "SoonText");
+        ASSERT_NE(text, nullptr) << b.button;
+        EXPECT_EQ(text->parent(), soon) << b.button;
+        auto* label = text->get<Label>();
+        ASSERT_NE(label, nullptr) << b.button;
+        EXPECT_EQ(label->text, "soon");
+        EXPECT_GE(label->size, 28) << b.button;
+        EXPECT_GE(std::min({label->color.r, label->color.g, label->color.b}), 0.4f) << b.button;
+        auto* pill = text->get<Image>();
+        ASSERT_NE(pill, nullptr) << b.button;
+        EXPECT_LE(std::max({pill->color.r, pill->color.g, pill->color.b}), 0.25f) << b.button;
+        EXPECT_GE(pill->color.a, 0.8f) << b.button;
+    }
+    EXPECT_GT(unbuilt, 0) << "every level is built: the soon marks can go, and this test";
+}
+
+TEST_F(contentLevelButtons, EveryButtonAfterTheFirstHasALock) {
+    for (int n = 2; n <= 24; ++n) {
+        SceneObject* lock = object("Lock" + std::to_string(n));
+        ASSERT_NE(lock, nullptr) << n;
+        EXPECT_EQ(lock->parent(), object("Level" + std::to_string(n))) << n;
+    }
+}
+
+}  // namespace
+}  // namespace fh::test
