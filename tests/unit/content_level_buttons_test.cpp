@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content_files.h"
-#include "engine_fixture.h"
-#include "game/register.h"
+#include "content_scene.h"
 #include "platform/ui/widgets.h"
 
 namespace fh::test {
@@ -29,18 +27,12 @@ std::vector<LevelButton> levelButtons() {
     return out;
 }
 
-class contentLevelButtons : public EngineTest {
+class contentLevelButtons : public ContentScene {
 protected:
-    contentLevelButtons() {
-        registerGame(registry);
-        addScene("Games", readFile(contentDir() / "scenes" / "Games.json"));
-        load("Games");
-    }
-    SceneObject* object(const std::string& path) { return engine->scene()->findObject(path); }
+    contentLevelButtons() { EXPECT_TRUE(load("Games")) << error(); }
 };
 
 TEST_F(contentLevelButtons, UnbuiltLevelsLookUnavailableWithAReadableSoonMark) {
-    ASSERT_TRUE(errors.empty()) << errors.front();
     int unbuilt = 0;
     for (const LevelButton& b : levelButtons()) {
         ASSERT_NE(object(b.button), nullptr) << b.button;
