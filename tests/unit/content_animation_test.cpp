@@ -17,8 +17,8 @@
 
 #include "content_files.h"
 #include "engine_fixture.h"
-#include "game/hero/hero_health.h"
-#include "game/progress/njm.h"
+#include "game/level/hero_health.h"
+#include "game/records/star_total.h"
 #include "game/register.h"
 #include "game/sandbox/sandbox_hero.h"
 #include "platform/animation/animation_system.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine_fixture.h"
-#include "game/hero/camera_rules.h"
-#include "game/progress/mobile_new.h"
+#include "game/level/camera_rules.h"
+#include "game/records/level_record.h"
 #include "game/register.h"
 
 namespace fh {

@@ -1,9 +1,9 @@
 // The restarts and the start of the game load scenes by build index; the
 // test scene list puts level n at index n.
 #include "engine_fixture.h"
-#include "game/frontend/mobile_good.h"
-#include "game/progress/mobile_new.h"
+#include "game/records/level_record.h"
 #include "game/register.h"
+#include "game/screens/in_level_controls.h"
 
 namespace fh::test {
 namespace {

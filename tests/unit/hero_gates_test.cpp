@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine_fixture.h"
-#include "game/progress/mobile_new.h"
+#include "game/records/level_record.h"
 #include "game/register.h"
 
 namespace fh::test {

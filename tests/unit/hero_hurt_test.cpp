@@ -1,7 +1,7 @@
 // The hurt sound and the health bar's shake (the scenario runner cannot
 // count a sound's plays).
 #include "engine_fixture.h"
-#include "game/hero/hero_health.h"
+#include "game/level/hero_health.h"
 #include "game/register.h"
 #include "platform/audio/sound_source.h"
 #include "platform/render/drawables.h"

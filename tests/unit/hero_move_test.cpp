@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine_fixture.h"
-#include "game/hero/player_move.h"
+#include "game/level/hero_move.h"
 #include "game/register.h"
 #include "platform/physics/body.h"
 

@@ -3,7 +3,7 @@
 // back later.
 #include <cmath>
 
-#include "game/hero/player_move.h"
+#include "game/level/hero_move.h"
 #include "game/register.h"
 #include "physics_fixture.h"
 
@@ -35,8 +35,7 @@ protected:
 };
 
 TEST_F(HeroPlatforms, AMovingPlatformCarriesTheHeroAndRestsAtItsEnds) {
-    start(
-        sceneWith(R"({"class": "MovingPlatform", "travel": [4, 0, 0], "speed": 2, "pause": 1})"));
+    start(sceneWith(R"({"class": "MovingPlatform", "travel": [4, 0, 0], "speed": 2, "pause": 1})"));
     frames(30);  // the hero lands on the platform, which is on its way
     float offset = at("Hero").x - at("Platform").x;
     frames(30);

@@ -1,0 +1,137 @@
+#include "game/level/enemy_health.h"
+
+#include "game/level/enemy_ai.h"
+#include "game/level/hero_health.h"
+#include "game/level/kill_count.h"
+#include "game/level/level_goal.h"
+#include "game/records/hero_record.h"
+#include "game/records/level_record.h"
+#include "platform/core/engine.h"
+
+namespace fh {
+
+namespace {
+
+constexpr float kDeadHeightLevel11 = 4.7f;
+constexpr float kDeadHeight = -1.251f;
+constexpr float kPushAfterBlow = 0.01f;
+
+// The component of a class (known by name) on one object.
+EnemyAI* variantOn(const Component& from, HeroKind watched) {
+    const ClassInfo* cls = from.engine().registry().find(enemyAIClassName(watched));
+    if (!cls) return nullptr;
+    for (auto& comp : from.object().components())
+        if (&comp->classInfo() == cls) return static_cast<EnemyAI*>(comp.get());
+    return nullptr;
+}
+
+}  // namespace
+
+void EnemyHealth::bind(ClassBinder<EnemyHealth>& b) {
+    b.field("anim", &EnemyHealth::anim, Access::Private);
+    b.field("Health", &EnemyHealth::Health);
+    b.field("health", &EnemyHealth::health);
+    b.field("isDead", &EnemyHealth::isDead, Access::Private);
+    b.field("enmyC", &EnemyHealth::enmyC, Access::Private);
+    b.field("damage", &EnemyHealth::damage);
+    b.field("damageNija", &EnemyHealth::damageNija);
+    b.field("DeleyTime", &EnemyHealth::DeleyTime, Access::Private);
+    b.field("c", &EnemyHealth::c, Access::Private);
+    b.field("ri", &EnemyHealth::ri, Access::Private);
+    b.op("Die", &EnemyHealth::Die, Access::Private);
+}
+
+void EnemyHealth::start() {
+    anim = sibling<Animator>();
+    enmyC = variantOn(*this, HeroKind::Mharb);
+    c = sibling<CircleCollider>();
+    ri = sibling<Body>();
+}
+
+void EnemyHealth::onTrigger(const Contact& contact) {
+    if (contact.tag == "Sord" && !hit(damage)) return;
+    if (contact.tag == "SordNija" && !hit(damageNija)) return;
+    if (health) health->value = Health;
+}
+
+bool EnemyHealth::hit(float amount) {
+    Health -= amount;
+    // Only the blow that kills counts: two sword contacts in one step must
+    // not count one enemy twice.
+    if (Health > 0 || isDead) return true;
+    auto* goal = find<Coll>();
+    if (!goal) return false;
+    goal->Enmy += 1;
+    auto* total = find<Enemys>();
+    if (!total) return false;
+    total->NumEnmy += 1;
+    Die();
+    return true;
+}
+
+void EnemyHealth::Die() {
+    if (isDead) return;
+    isDead = true;
+    if (!anim) return;
+    anim->setTrigger("Dead");
+    if (!enmyC) return;
+    enmyC->Speed = 0;
+    for (HeroKind k : {HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt}) {
+        auto* variant = variantOn(*this, k);
+        if (!variant) return;
+        variant->Speed = 0;
+    }
+    auto* record = find<MobileNew>();
+    if (!record) return;
+    bool level11 = isMarked(record->current(11));
+    Vec3 p = object().position();
+    object().setPosition({p.x, level11 ? kDeadHeightLevel11 : kDeadHeight, 0.0f});
+    log(level11 ? "yse" : "No");
+    if (!c) return;
+    c->setTrigger(true);
+    if (!ri) return;
+    ri->setSimulated(false);
+    destroyObject(object(), DeleyTime);
+}
+
+void EnemyAttack::bind(ClassBinder<EnemyAttack>& b) {
+    b.field("Mharb", &EnemyAttack::Mharb, Access::Private);
+    b.field("Nija", &EnemyAttack::Nija, Access::Private);
+    b.field("NijaPlse", &EnemyAttack::NijaPlse, Access::Private);
+    b.field("damage", &EnemyAttack::damage);
+    b.field("f", &EnemyAttack::f, Access::Private);
+    b.field("pay", &EnemyAttack::pay, Access::Private);
+    b.op("AttackHit", &EnemyAttack::AttackHit);
+}
+
+void EnemyAttack::start() {
+    Mharb = findHeroHealth(*this, HeroKind::Mharb);
+    Nija = findHeroHealth(*this, HeroKind::Nija);
+    NijaPlse = findHeroHealth(*this, HeroKind::NijaPlse);
+    pay = find<Pay>();
+}
+
+bool EnemyAttack::hurt(HeroKind k) {
+    // Looked up at the blow, so the live hero's component is the one found.
+    auto* target = findHeroHealth(*this, k);
+    if (!target) return false;
+    target->TakeDamage(damage);
+    log("Damage");
+    return true;
+}
+
+void EnemyAttack::AttackHit() {
+    if (!pay) return;
+    if (isMarked(pay->Mharb)) {
+        if (!hurt(HeroKind::Mharb)) return;
+    } else if (isMarked(pay->Nija)) {
+        if (!hurt(HeroKind::Nija)) return;
+    }
+    if (isMarked(pay->NijaPlse) && !hurt(HeroKind::NijaPlse)) return;
+    if (isMarked(pay->Bnt) && !hurt(HeroKind::Bnt)) return;
+    // Toward +x in world space, whichever way the attacker faces.
+    f.x = kPushAfterBlow;
+    object().setPosition(object().position() + f);
+}
+
+}  // namespace fh

@@ -1,0 +1,58 @@
+#pragma once
+// An enemy's health: sword contacts lower it; at 0 or below the kill is
+// counted and the enemy dies, stops, drops out of the physics and is removed.
+// EnemyAttack deals an enemy's blow to the active hero.
+#include "game/records/hero_kind.h"
+#include "platform/animation/animator.h"
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/physics/body.h"
+#include "platform/ui/widgets.h"
+
+namespace fh {
+
+class EnemyAI;
+class HeroHealth;
+class Pay;
+
+class EnemyHealth : public Component {
+public:
+    static void bind(ClassBinder<EnemyHealth>& b);
+    void start() override;
+    void onTrigger(const Contact& c) override;
+
+    float Health = 100;
+    Ref<Slider> health;    // the health bar
+    float damage = 0;      // lost per contact with a "Sord" collider
+    float damageNija = 0;  // lost per contact with a "SordNija" collider
+
+private:
+    // False when a lookup failed and the hit handling ends.
+    bool hit(float amount);
+    void Die();
+
+    Ref<Animator> anim;
+    bool isDead = false;
+    Ref<EnemyAI> enmyC;  // the AI variant on this object
+    float DeleyTime = 2;
+    Ref<CircleCollider> c;
+    Ref<Body> ri;
+};
+
+class EnemyAttack : public Component {
+public:
+    static void bind(ClassBinder<EnemyAttack>& b);
+    void start() override;
+    void AttackHit();  // bound to the hit moment of the swing animation
+
+    float damage = 0;
+
+private:
+    bool hurt(HeroKind k);  // false when the hero's health is not found
+
+    Ref<HeroHealth> Mharb, Nija, NijaPlse;  // found at start, not used later
+    Vec3 f{};                               // the push after a blow
+    Ref<Pay> pay;
+};
+
+}  // namespace fh

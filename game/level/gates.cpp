@@ -1,0 +1,57 @@
+#include "game/level/gates.h"
+
+#include "game/level/hero_health.h"
+#include "game/records/hero_record.h"
+#include "game/records/level_record.h"
+#include "game/screens/in_level_controls.h"
+
+namespace fh {
+
+namespace {
+constexpr float kHealPerFrame = 100;
+
+const GateMarks& marksOf(std::string_view name) {
+    for (const auto& g : kGateMarks)
+        if (g.name == name) return g;
+    return kGateMarks.front();
+}
+}  // namespace
+
+void MarkGate::onTrigger(const Contact& c) {
+    if (c.tag != "Not") return;
+    auto* record = find<MobileNew>();
+    if (!record) return;
+    for (int n : marks_->set)
+        if (n != 0) record->Bv[n] = 2;
+    for (int n : marks_->clear)
+        if (n != 0) record->Bv[n] = 0;
+}
+
+ScGate::ScGate() : MarkGate(marksOf("Sc")) {}
+
+void Box8::bind(ClassBinder<Box8>& b) {
+    b.field("Driaaa", &Box8::Driaaa, Access::Private);
+    b.field("Text", &Box8::Text);
+}
+
+void Box8::onTrigger(const Contact& c) {
+    if (c.tag != "Not") return;
+    Driaaa = true;
+    if (Text) Text->show();
+}
+
+void Box8::tick() {
+    if (!Driaaa) return;
+    auto* pay = find<Pay>();
+    if (!pay) return;
+    auto kind = pay->firstActive();
+    if (!kind) return;
+    // Per frame, not per second: it heals while paused too.
+    if (auto* health = findHeroHealth(*this, *kind)) health->H += kHealPerFrame;
+}
+
+void S::start() {
+    if (auto* controls = find<MobileGood>()) controls->True = 2;
+}
+
+}  // namespace fh

@@ -1,0 +1,120 @@
+#pragma once
+// The health of one hero kind. One implementation, registered four times
+// (PlayerHealth, PlayerNijaHealth, PlayerNijaPlseHealth, PlayerBntHealth);
+// the classes differ only in the order in which they list their fields.
+#include <string_view>
+
+#include "game/records/hero_kind.h"
+#include "platform/animation/animator.h"
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/store/store.h"
+#include "platform/ui/widgets.h"
+
+namespace fh {
+
+class HeroHealth : public Component {
+public:
+    explicit HeroHealth(HeroKind kind) : kind_(kind) {}
+    HeroKind kind() const { return kind_; }
+
+    void start() override;
+    void tick() override;
+
+    // Lowers H; at 0 or below the death sequence runs (once). Neither acts
+    // once the level's goal has been reached.
+    void TakeDamage(float damage);
+    // The death sequence; later calls do nothing.
+    void DeadMharb();
+    // Game-over panel: bound to a control or the death animation.
+    void Gem();
+
+    float H = 100;      // health points; not clamped
+    bool Menu = false;  // the level-8 hint was closed in this run
+    ObjRef Pn, Mn, text;
+    float Mot2 = 0;       // deaths over all sessions, mirrored in "Mot2"
+    bool isDead = false;  // the death sequence has run
+
+protected:
+    template <class T>
+    static void bindFor(ClassBinder<T>& b, HeroKind kind);
+
+private:
+    // The level's goal has rated the run and its end panel is up: from then
+    // on nothing hurts the hero, so no game-over panel opens over the end
+    // panel and no hero dies behind it.
+    bool runRated() const;
+
+    HeroKind kind_;
+    Ref<Label> Health;
+    Ref<Slider> hh;
+    Ref<Animator> anim;
+    ObjRef gemO;
+    StoreKey mot2Key_{"Mot2"};
+};
+
+// The class of one hero kind, so that each lists its fields in its own order.
+template <HeroKind K>
+class HeroHealthOf final : public HeroHealth {
+public:
+    HeroHealthOf() : HeroHealth(K) {}
+    static void bind(ClassBinder<HeroHealthOf>& b) { bindFor(b, K); }
+};
+
+// The registered class name of a hero kind's health component.
+std::string_view healthClassName(HeroKind k);
+
+// The health component of hero kind k: the first live component of that
+// kind's class in the scene of `from`; null if there is none.
+HeroHealth* findHeroHealth(const Component& from, HeroKind k);
+
+// Lowers the health of the active hero (flags tested Mharb, Nija, NijaPlse,
+// Bnt) through TakeDamage. False when a lookup found nothing, which ends the
+// caller's operation; true also when no hero is active (nobody is hurt).
+bool damageActiveHero(const Component& from, float amount);
+
+template <class T>
+void HeroHealth::bindFor(ClassBinder<T>& b, HeroKind kind) {
+    enum F { kH, kHealth, kText, kHh, kAnim, kIsDead, kMenu, kGemO, kPn, kMn, kMot2 };
+    auto add = [&b](F f, bool deadIsPublic) {
+        switch (f) {
+            case kH:
+                return b.template field<float>("H", &HeroHealth::H);
+            case kHealth:
+                return b.template field<Ref<Label>>("Health", &HeroHealth::Health, Access::Private);
+            case kText:
+                return b.template field<ObjRef>("text", &HeroHealth::text);
+            case kHh:
+                return b.template field<Ref<Slider>>("hh", &HeroHealth::hh, Access::Private);
+            case kAnim:
+                return b.template field<Ref<Animator>>("anim", &HeroHealth::anim, Access::Private);
+            case kIsDead:
+                return b.template field<bool>("isDead", &HeroHealth::isDead,
+                                              deadIsPublic ? Access::Public : Access::Private);
+            case kMenu:
+                return b.template field<bool>("Menu", &HeroHealth::Menu);
+            case kGemO:
+                return b.template field<ObjRef>("gemO", &HeroHealth::gemO, Access::Private);
+            case kPn:
+                return b.template field<ObjRef>("Pn", &HeroHealth::Pn);
+            case kMn:
+                return b.template field<ObjRef>("Mn", &HeroHealth::Mn);
+            case kMot2:
+                return b.template field<float>("Mot2", &HeroHealth::Mot2);
+        }
+    };
+    // Each class lists the same fields in its own order.
+    static constexpr F orders[4][11] = {
+        {kH, kHealth, kText, kHh, kAnim, kIsDead, kMenu, kGemO, kPn, kMn, kMot2},
+        {kH, kHealth, kHh, kAnim, kIsDead, kGemO, kPn, kMn, kText, kMot2, kMenu},
+        {kH, kHealth, kHh, kAnim, kIsDead, kMenu, kGemO, kPn, kMn, kMot2, kText},
+        {kH, kHealth, kHh, kAnim, kIsDead, kMenu, kGemO, kPn, kMn, kMot2, kText},
+    };
+    bool deadIsPublic = kind == HeroKind::Nija || kind == HeroKind::NijaPlse;
+    for (F f : orders[static_cast<int>(kind)]) add(f, deadIsPublic);
+    b.op("TakeDamage", &HeroHealth::TakeDamage);
+    b.op("DeadMharb", &HeroHealth::DeadMharb);
+    b.op("Gem", &HeroHealth::Gem);
+}
+
+}  // namespace fh

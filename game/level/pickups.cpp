@@ -1,0 +1,100 @@
+#include "game/level/pickups.h"
+
+#include "game/records/coin_bank.h"
+#include "game/records/hero_kind.h"
+
+namespace fh {
+
+namespace {
+constexpr float kCoinValue = 1;
+constexpr float kChestValue = 30;
+constexpr float kCoinRemoveDelay = 0.1f;
+}  // namespace
+
+void Coin::bind(ClassBinder<Coin>& b) {
+    b.field("Anim", &Coin::Anim, Access::Private);
+    b.field("Au", &Coin::Au, Access::Private);
+}
+
+void Coin::start() {
+    Anim = sibling<Animator>();
+    Au = sibling<SoundSource>();
+    if (Anim) Anim->setTrigger("0");
+}
+
+void Coin::onTrigger(const Contact& c) {
+    // The coin stays touchable until it is removed; it pays only once.
+    if (c.tag != "Not" || taken_) return;
+    auto* bank = find<BankMny>();
+    if (!bank) return;
+    taken_ = true;
+    bank->change(kCoinValue);
+    bank->CoinTime += kCoinValue;
+    if (!Au) return;
+    Au->play();
+    destroyObject(object(), kCoinRemoveDelay);
+}
+
+void Chest::bind(ClassBinder<Chest>& b) {
+    b.field("Anim", &Chest::Anim, Access::Private);
+    b.field("Au", &Chest::Au, Access::Private);
+    b.field("CnsCoin1", &Chest::CnsCoin1);
+    b.field("CnzGam", &Chest::CnzGam);
+    b.field("Cnz", &Chest::Cnz);
+    b.field("CnzTrue", &Chest::CnzTrue, Access::Private);
+    b.op("Plays", &Chest::Plays, Access::Private);
+}
+
+void Chest::start() {
+    Anim = sibling<Animator>();
+    Au = sibling<SoundSource>();
+    Cnz = 0;
+    CnsCoin1 = store().getFloat(openedKey_);
+    if (!Anim) return;
+    if (kind_ == Kind::Solid) Anim->setBool("Play", true);
+    Anim->setTrigger("1");
+}
+
+void Chest::tick() {
+    store().setFloat(openedKey_, CnsCoin1);
+    store().setFloat(cnzKey_, Cnz);
+    if (CnzTrue) Cnz = 2;
+    // Hidden objects get no ticks: once hidden, the chest stays hidden.
+    if (kind_ == Kind::Trigger) object().setShown(!isMarked(CnsCoin1));
+}
+
+void Chest::onTrigger(const Contact& c) {
+    if (kind_ == Kind::Trigger && c.tag == "Not" && !isMarked(CnsCoin1)) open();
+}
+
+void Chest::onCollision(const Contact& c) {
+    // One chest pays once per run, however often the hero bumps into it.
+    if (kind_ == Kind::Solid && c.tag == "Not" && !CnzTrue) open();
+}
+
+void Chest::Plays() {
+    CnzTrue = true;
+    CnsCoin1 = 2;
+    Cnz = 2;
+    store().setFloat(openedKey_, 2);
+    store().setFloat(cnzKey_, 2);
+}
+
+void Chest::open() {
+    Plays();
+    // The lid opens on screen; nothing in the game's rules reads this.
+    if (Anim) Anim->setTrigger("Open");
+    auto* bank = find<BankMny>();
+    if (!bank) return;
+    bank->change(kChestValue);
+    bank->CoinTime += kChestValue;
+    auto* marker = find<TaikdCnz>();
+    if (!marker) return;
+    marker->Cnz = 2;
+    if (!Au) return;
+    Au->play();
+    if (!CnzGam) return;
+    CnzGam->hide();
+}
+
+}  // namespace fh

@@ -1,0 +1,58 @@
+#include "game/level/traps.h"
+
+#include "game/level/hero_health.h"
+#include "game/records/hero_record.h"
+
+namespace fh {
+
+namespace {
+constexpr Vec3 kTurnUp{0, 0, 10};
+constexpr Vec3 kTurnDown{0, 0, -10};
+constexpr float kTopHeight = 4.56f;    // where the swing turns down
+constexpr float kBottomTurn = -90.0f;  // where it turns up again
+}  // namespace
+
+void Trap2::bind(ClassBinder<Trap2>& b) {
+    b.field("damage", &Trap2::damage);
+    b.op("damagee", &Trap2::damagee);
+}
+
+void Trap2::onTrigger(const Contact& c) {
+    if (c.tag != "Not") return;
+    log("playeeeer");
+    if (!damageActiveHero(*this, damage)) return;
+    log("player");
+}
+
+void RotiionTrap::bind(ClassBinder<RotiionTrap>& b) {
+    b.field("rotion", &RotiionTrap::rotion);
+    b.field("Speed", &RotiionTrap::Speed);
+    b.field("Smooth", &RotiionTrap::Smooth, Access::Private);
+}
+
+void RotiionTrap::tick() {
+    if (rotion == kTurnUp && object().position().y >= kTopHeight) {
+        rotion = kTurnDown;
+        log("t");
+    } else if (rotion == kTurnDown && object().localRotation().z <= kBottomTurn) {
+        rotion = kTurnUp;
+        log("t");
+        return;  // the turn back starts next tick
+    }
+    if (rotion.z != 10 && rotion.z != -10) return;
+    Smooth = deltaTime() * Speed;
+    object().rotate(rotion * Smooth);
+}
+
+void RotiionTrap2::bind(ClassBinder<RotiionTrap2>& b) {
+    b.field("rotino", &RotiionTrap2::rotino);
+    b.field("Speed", &RotiionTrap2::Speed);
+    b.field("Smooth", &RotiionTrap2::Smooth, Access::Private);
+}
+
+void RotiionTrap2::tick() {
+    Smooth = deltaTime() * Speed;
+    object().rotate(rotino * Smooth);
+}
+
+}  // namespace fh

@@ -1,0 +1,10 @@
+#include "game/register.h"
+#include "game/screens/in_level_controls.h"
+
+namespace fh {
+
+void registerInLevelControls(Registry& r) {
+    r.add<MobileGood>("MobileGood");
+}
+
+}  // namespace fh

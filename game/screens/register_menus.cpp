@@ -1,0 +1,24 @@
+#include "game/register.h"
+#include "game/screens/menu_panels.h"
+#include "game/screens/progress_meter.h"
+#include "game/screens/scene_sound.h"
+#include "game/screens/sound_setting.h"
+#include "game/screens/sound_stub.h"
+#include "game/screens/statistics.h"
+#include "game/screens/statistics_stub.h"
+#include "game/screens/switch_light.h"
+
+namespace fh {
+
+void registerMenus(Registry& r) {
+    r.add<MobileLevele>("MobileLevele");
+    r.add<AudioBake>("AudioBake");
+    r.add<Aud>("Aud");
+    r.add<AudioB>("AudioB");
+    r.add<ScriptMya>("ScriptMya");
+    r.add<ScriptMYVector>("ScriptMYVector");
+    r.add<ScripMy>("ScripMy");
+    r.add<SwitchLight>("SwitchLight");
+}
+
+}  // namespace fh
