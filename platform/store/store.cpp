@@ -46,12 +46,14 @@ uint32_t Store::Impl::findOrAdd(std::string_view name) {
     return slot;
 }
 
-void Store::Impl::load(const std::vector<StoreEntry>& rows) {
+void Store::Impl::load(const std::vector<StoreEntry>& rows, bool unsaved) {
     for (const StoreEntry& e : rows) {
-        Slot& s = slots[findOrAdd(e.key)];
+        const uint32_t slot = findOrAdd(e.key);
+        Slot& s = slots[slot];
         s.type = e.type;
         s.i = e.type == StoreType::Int ? e.i : 0;
         s.f = e.type == StoreType::Float ? e.f : 0.0f;
+        if (unsaved) markChanged(slot);
     }
 }
 

@@ -99,7 +99,11 @@ private:
 };
 
 // Read-only access for `fourheroes store dump|get`: returns false and sets
-// error when the file cannot be read as a store. Does not create the file.
+// error when the file cannot be read as a store. Never creates or changes
+// the file. `problems` names the rows that could not be read (and, first,
+// the damage when the file is damaged and only some rows could be read).
+bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out,
+                   std::vector<std::string>& problems, std::string& error);
 bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out, std::string& error);
 
 }  // namespace fh

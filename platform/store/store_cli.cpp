@@ -13,11 +13,14 @@ int storeCommand(const std::vector<std::string>& args, const std::string& storeP
         return 2;
     }
     std::vector<StoreEntry> entries;
+    std::vector<std::string> problems;
     std::string error;
-    if (!readStoreFile(storePath, entries, error)) {
+    if (!readStoreFile(storePath, entries, problems, error)) {
         err << "fourheroes: cannot read the store: " << error << "\n";
         return 1;
     }
+    // What the game would not load is said, not silently left out.
+    for (const std::string& p : problems) err << "fourheroes: " << p << "\n";
     auto text = [](const StoreEntry& e) {
         return e.type == StoreType::Int ? std::to_string(e.i) : Store::floatText(e.f);
     };

@@ -8,7 +8,7 @@
 
 namespace fh {
 
-int storeCommand(const std::vector<std::string>& args, const std::string& storePath, std::ostream& out,
-                 std::ostream& err);
+int storeCommand(const std::vector<std::string>& args, const std::string& storePath,
+                 std::ostream& out, std::ostream& err);
 
 }  // namespace fh

@@ -1,13 +1,21 @@
 #include "platform/store/store_db.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <set>
 #include <utility>
 
 namespace fh::store {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings("
@@ -63,8 +71,12 @@ OpenResult quickCheck(sqlite3* db) {
     if (st.prepared() != SQLITE_OK) return fromError(db, st.prepared());
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) return fromError(db, rc);
-    const std::string verdict = columnText(st.get(), 0);
-    if (verdict != "ok") return broken("integrity check failed: " + verdict);
+    std::string verdict = columnText(st.get(), 0);
+    if (verdict != "ok") {
+        for (char& c : verdict)
+            if (c == '\n') c = ' ';
+        return broken("integrity check failed: " + verdict);
+    }
     return {OpenStatus::Ok, {}};
 }
 
@@ -169,11 +181,139 @@ OpenResult loadRows(sqlite3* db, std::vector<StoreEntry>& rows, std::vector<std:
     return {OpenStatus::Ok, {}};
 }
 
+// One pass over rows that may end early at a page that cannot be read.
+// Returns false when it did.
+bool salvagePass(sqlite3* db, const char* sql, const std::string* key, std::set<int64_t>& seen,
+                 std::vector<StoreEntry>& rows, std::vector<std::string>& badRows) {
+    Statement st(db, sql);
+    if (st.prepared() != SQLITE_OK) return false;
+    if (key)
+        sqlite3_bind_text(st.get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        if (!seen.insert(sqlite3_column_int64(st.get(), 3)).second) continue;
+        StoreEntry e;
+        std::string why;
+        if (parseRow(st.get(), e, why)) {
+            rows.push_back(std::move(e));
+        } else {
+            badRows.push_back(std::move(why));
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+// What can still be read from a damaged settings table: the table from
+// both ends up to the first page that cannot be read, then every key the
+// key index still lists, each row looked up on its own. Rows that cannot
+// be used or read are described in badRows.
+void salvageRows(sqlite3* db, std::vector<StoreEntry>& rows, std::vector<std::string>& badRows) {
+    std::set<int64_t> seen;  // rowids already taken or described
+    bool whole =
+        salvagePass(db, "SELECT key, type, value, rowid FROM settings NOT INDEXED ORDER BY rowid",
+                    nullptr, seen, rows, badRows);
+    if (!whole) {
+        salvagePass(db,
+                    "SELECT key, type, value, rowid FROM settings NOT INDEXED "
+                    "ORDER BY rowid DESC",
+                    nullptr, seen, rows, badRows);
+        std::vector<std::string> keys;
+        {
+            Statement st(db, "SELECT key FROM settings INDEXED BY sqlite_autoindex_settings_1");
+            if (st.prepared() == SQLITE_OK)
+                while (sqlite3_step(st.get()) == SQLITE_ROW)
+                    keys.push_back(columnText(st.get(), 0));
+        }
+        size_t lost = 0;
+        std::string names;
+        for (const std::string& key : keys) {
+            if (salvagePass(db, "SELECT key, type, value, rowid FROM settings WHERE key = ?1", &key,
+                            seen, rows, badRows))
+                continue;
+            names += (lost++ ? ", \"" : "\"") + key + "\"";
+        }
+        badRows.push_back(lost == 0   ? "part of the table cannot be read"
+                          : lost == 1 ? "the row of key " + names + " cannot be read"
+                                      : "the rows of " + std::to_string(lost) +
+                                            " keys cannot be read: " + names);
+    }
+}
+
 OpenResult checkAndLoad(sqlite3* db, bool& hasTable, std::vector<StoreEntry>& rows,
                         std::vector<std::string>& badRows) {
     OpenResult r = quickCheck(db);
     if (r.status == OpenStatus::Ok) r = checkSchema(db, hasTable);
     if (r.status == OpenStatus::Ok && hasTable) r = loadRows(db, rows, badRows);
+    if (r.status != OpenStatus::Broken) return r;
+    // A damaged file that still holds our table: keep what can be read.
+    rows.clear();
+    badRows.clear();
+    bool ours = false;
+    if (checkSchema(db, ours).status == OpenStatus::Ok && ours) {
+        salvageRows(db, rows, badRows);
+        r.salvaged = true;
+    }
+    return r;
+}
+
+// Byte 18 of a database header: the format a writer must understand (1 a
+// rollback journal, 2 a write-ahead log). A larger number makes SQLite
+// open the file read-only.
+int headerWriteVersion(const std::string& path) {
+    char header[20];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header, sizeof header)) return 0;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
+    return static_cast<unsigned char>(header[18]);
+}
+
+// The file and the folder it is in may both be written (SQLite keeps its
+// side files beside the database).
+bool canWrite(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return access(path.c_str(), W_OK) == 0 &&
+           access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+}
+
+// Opens path with the given flags and loads (or salvages) its rows.
+OpenResult readWith(const std::string& path, int flags, std::vector<StoreEntry>& rows,
+                    std::vector<std::string>& badRows) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    OpenResult r;
+    if (rc != SQLITE_OK) {
+        r = {OpenStatus::Failed, db ? sqlite3_errmsg(db) : "out of memory"};
+    } else {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 3000);
+        bool hasTable = false;
+        r = checkAndLoad(db, hasTable, rows, badRows);
+    }
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    if (r.status == OpenStatus::Failed || (r.status == OpenStatus::Broken && !r.salvaged)) {
+        rows.clear();
+        badRows.clear();
+    }
+    return r;
+}
+
+// Reads a copy of the file and of its side files, made in a private
+// folder, where SQLite may roll back or replay them as it needs to.
+OpenResult readCopy(const std::string& path, std::vector<StoreEntry>& rows,
+                    std::vector<std::string>& badRows) {
+    std::error_code ec;
+    std::string dir = (fs::temp_directory_path(ec) / "fourheroes-store-XXXXXX").string();
+    if (ec || !mkdtemp(dir.data()))
+        return {OpenStatus::Failed, "cannot make a folder to read a copy"};
+    const std::string copy = (fs::path(dir) / "settings.db").string();
+    OpenResult r{OpenStatus::Failed, "cannot copy the file to read it"};
+    bool copied = fs::copy_file(path, copy, ec) && !ec;
+    for (const char* side : {"-wal", "-journal"})
+        if (copied && fs::exists(path + side, ec))
+            copied = fs::copy_file(path + side, copy + side, ec);
+    if (copied) r = readWith(copy, SQLITE_OPEN_READWRITE, rows, badRows);
+    fs::remove_all(dir, ec);
     return r;
 }
 
@@ -208,6 +348,15 @@ void StoreDb::close() {
 
 OpenResult StoreDb::open(const std::string& path, StoreDb& out, std::vector<StoreEntry>& rows,
                          std::vector<std::string>& badRows) {
+    std::error_code ec;
+    if (fs::exists(path, ec) && !canWrite(path)) {
+        // Nothing may change here, not even SQLite's side files: show what
+        // the file holds and save nothing.
+        OpenResult r = read(path, rows, badRows);
+        if (r.status == OpenStatus::Ok)
+            r = {OpenStatus::ReadOnly, "the file or its folder is read-only"};
+        return r;
+    }
     StoreDb h;
     const int rc =
         sqlite3_open_v2(path.c_str(), &h.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -222,12 +371,22 @@ OpenResult StoreDb::open(const std::string& path, StoreDb& out, std::vector<Stor
         // Closing would otherwise checkpoint a leftover WAL into the file we
         // are about to keep aside as found.
         sqlite3_db_config(h.db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        rows.clear();
-        badRows.clear();
+        if (!r.salvaged) {
+            rows.clear();
+            badRows.clear();
+        }
         return r;
     }
-    if (sqlite3_db_readonly(h.db_, "main") == 1)
+    if (sqlite3_db_readonly(h.db_, "main") == 1) {
+        sqlite3_db_config(h.db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Readable but never writable again by this game: its rows move on.
+        if (const int version = headerWriteVersion(path); version > 2)
+            return {OpenStatus::Broken,
+                    "it claims a newer file format (write version " + std::to_string(version) +
+                        ") than this game writes",
+                    true};
         return {OpenStatus::ReadOnly, "the file is read-only"};
+    }
 
     // Only now that the file is known to be ours may it be changed.
     int step = exec(h.db_, "PRAGMA journal_mode=WAL");
@@ -243,20 +402,12 @@ OpenResult StoreDb::open(const std::string& path, StoreDb& out, std::vector<Stor
 
 OpenResult StoreDb::read(const std::string& path, std::vector<StoreEntry>& rows,
                          std::vector<std::string>& badRows) {
-    StoreDb h;
-    const int rc = sqlite3_open_v2(path.c_str(), &h.db_, SQLITE_OPEN_READONLY, nullptr);
-    if (rc != SQLITE_OK)
-        return {OpenStatus::Failed, h.db_ ? sqlite3_errmsg(h.db_) : "out of memory"};
-    sqlite3_extended_result_codes(h.db_, 1);
-    sqlite3_busy_timeout(h.db_, 3000);
-    bool hasTable = false;
-    OpenResult r = checkAndLoad(h.db_, hasTable, rows, badRows);
-    if (r.status != OpenStatus::Ok) {
-        sqlite3_db_config(h.db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        rows.clear();
-        badRows.clear();
-    }
-    return r;
+    OpenResult r = readWith(path, SQLITE_OPEN_READONLY, rows, badRows);
+    if (r.status != OpenStatus::Failed) return r;
+    // A journal left by a kill that must be rolled back, or a log whose
+    // index cannot be made in a folder we may not write.
+    OpenResult fromCopy = readCopy(path, rows, badRows);
+    return fromCopy.status == OpenStatus::Failed ? r : fromCopy;
 }
 
 bool StoreDb::write(const std::vector<StoreRow>& rows, std::string& error) {

@@ -25,14 +25,17 @@ struct StoreRow {
 
 enum class OpenStatus {
     Ok,        // a usable store (possibly fresh and empty)
-    ReadOnly,  // rows loaded, but the file cannot be written
-    Broken,    // the file is not a store; it was left exactly as found
+    ReadOnly,  // rows loaded, but the file or its folder cannot be written
+    Broken,    // not a usable store (damaged, or a newer format); left as found
     Failed,    // could not get at the file at all (permissions, locks, ...)
 };
 
 struct OpenResult {
     OpenStatus status = OpenStatus::Failed;
     std::string reason;
+    // Broken: the file holds a settings table, and `rows` has every row
+    // that could still be read from it (the others are in badRows).
+    bool salvaged = false;
 };
 
 class StoreDb {
@@ -45,10 +48,14 @@ public:
     StoreDb& operator=(const StoreDb&) = delete;
 
     // Opens path for writing, creating it if missing, and loads its rows.
-    // Rows that cannot be used are skipped and described in badRows.
+    // Rows that cannot be used are skipped and described in badRows. A file
+    // in a folder that cannot be written is read as by read() (ReadOnly).
     static OpenResult open(const std::string& path, StoreDb& out, std::vector<StoreEntry>& rows,
                            std::vector<std::string>& badRows);
-    // Loads the rows of an existing file without writing to it.
+    // Loads the rows of an existing file without writing to it or beside
+    // it. What a direct read cannot get at (a leftover journal to roll back,
+    // a log without its index in a folder that cannot be written) is read
+    // from a private copy, so this sees what open() would.
     static OpenResult read(const std::string& path, std::vector<StoreEntry>& rows,
                            std::vector<std::string>& badRows);
 

@@ -35,7 +35,9 @@ struct Store::Impl {
 
     uint32_t find(std::string_view name) const;  // kNone when absent
     uint32_t findOrAdd(std::string_view name);
-    void load(const std::vector<StoreEntry>& rows);
+    // Takes rows read from the file; `unsaved` marks them as changed, to be
+    // written (rows salvaged from a file kept aside).
+    void load(const std::vector<StoreEntry>& rows, bool unsaved = false);
     void markChanged(uint32_t slot);
     std::vector<store::StoreRow> snapshot();
     // Takes back rows the worker failed to write and passes on its messages.

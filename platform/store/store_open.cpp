@@ -96,16 +96,32 @@ std::unique_ptr<Store> Store::open(const std::string& path, StoreReporter report
         std::vector<StoreEntry> rows;
         std::vector<std::string> badRows;
         store::OpenResult r = store::StoreDb::open(path, db, rows, badRows);
+        // Rows read from a file that is kept aside, to be written into the
+        // fresh store that replaces it.
+        std::vector<StoreEntry> salvaged;
         if (r.status == store::OpenStatus::Broken) {
             std::string error;
             const std::string aside = keepAside(path, error);
             if (aside.empty()) {
-                im.say("store: " + quoted(path) + " cannot be read as a store (" + r.reason +
+                im.say("store: " + quoted(path) + " cannot be used as a store (" + r.reason +
                        ") and could not be moved aside (" + error + ")" + noSave);
+                for (const std::string& why : badRows)
+                    im.say("store: skipped a row in " + quoted(path) + ": " + why);
+                // Still show the player what could be read.
+                im.load(rows);
                 return store;
             }
-            im.say("store: " + quoted(path) + " cannot be read as a store (" + r.reason +
-                   "); kept it as " + quoted(aside) + " and started a fresh store");
+            std::string kept = "kept it as " + quoted(aside) + " and started a fresh store";
+            if (!rows.empty())
+                kept += " with the " + std::to_string(rows.size()) +
+                        (rows.size() == 1 ? " row" : " rows") + std::string(" that could be read");
+            im.say("store: " + quoted(path) + " cannot be used as a store (" + r.reason + "); " +
+                   kept);
+            for (const std::string& why : badRows)
+                im.say("store: not copied from " + quoted(aside) + ": " + why);
+            salvaged = std::move(rows);
+            rows.clear();
+            badRows.clear();
             r = store::StoreDb::open(path, db, rows, badRows);
         }
         for (const std::string& why : badRows) {
@@ -115,9 +131,14 @@ std::unique_ptr<Store> Store::open(const std::string& path, StoreReporter report
         switch (r.status) {
             case store::OpenStatus::Ok:
                 im.saver = std::make_unique<store::StoreSaver>(std::move(db), path);
+                if (!salvaged.empty()) {
+                    im.load(salvaged, true);
+                    store->flushNow();
+                }
                 break;
             case store::OpenStatus::ReadOnly:
-                im.say("store: " + quoted(path) + " is read-only" + noSave);
+                im.say("store: " + quoted(path) + " cannot be written (" + r.reason +
+                       "); what it holds is shown, but progress will not be saved");
                 break;
             case store::OpenStatus::Broken:
             case store::OpenStatus::Failed:
@@ -130,8 +151,10 @@ std::unique_ptr<Store> Store::open(const std::string& path, StoreReporter report
     return store;
 }
 
-bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out, std::string& error) {
+bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out,
+                   std::vector<std::string>& problems, std::string& error) {
     out.clear();
+    problems.clear();
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status)) {
@@ -142,13 +165,23 @@ bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out, std::s
         error = path + " is not a file";
         return false;
     }
-    std::vector<std::string> badRows;
-    const store::OpenResult r = store::StoreDb::read(path, out, badRows);
+    const store::OpenResult r = store::StoreDb::read(path, out, problems);
+    for (std::string& p : problems) p = "not shown: " + p;
+    if (r.status == store::OpenStatus::Broken && r.salvaged) {
+        problems.insert(problems.begin(), "the file is damaged (" + r.reason +
+                                              "); these are the rows that could be read");
+        return true;
+    }
     if (r.status != store::OpenStatus::Ok) {
         error = "cannot read " + path + " as a store: " + r.reason;
         return false;
     }
     return true;
+}
+
+bool readStoreFile(const std::string& path, std::vector<StoreEntry>& out, std::string& error) {
+    std::vector<std::string> problems;
+    return readStoreFile(path, out, problems, error);
 }
 
 }  // namespace fh
