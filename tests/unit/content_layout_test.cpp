@@ -11,6 +11,8 @@
 #include <map>
 
 #include "content_scene.h"
+#include "game/level/hurt_feedback.h"
+#include "game/screens/switch_light.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
@@ -76,6 +78,17 @@ void eachDescendant(const SceneObject& o, const std::function<void(const SceneOb
     }
 }
 
+// Every level scene the game has so far, "Levele1" first.
+std::vector<std::string> levelScenes() {
+    std::vector<std::string> out;
+    for (int n = 1; n <= 24; ++n) {
+        std::string name = "Levele" + std::to_string(n);
+        if (std::filesystem::exists(contentDir() / "scenes" / (name + ".json")))
+            out.push_back(name);
+    }
+    return out;
+}
+
 class contentLayout : public ContentScene {
 protected:
     TextMeasure measure;
@@ -127,8 +140,8 @@ TEST_F(contentLayout, HeroShopFitsA4To3Screen) {
 }
 
 TEST_F(contentLayout, EndPanelsCentreTheirButtonsAndTheTreasureNote) {
-    for (const char* level : {"Levele1", "Levele2", "Levele3"}) {
-        ASSERT_TRUE(load(level)) << error();
+    for (const std::string& level : levelScenes()) {
+        ASSERT_TRUE(load(level)) << level << ": " << error();
         SceneObject* panel = object("Hud/EndPanel");
         ASSERT_NE(panel, nullptr) << level;
         ScreenRect p = controlRect(*panel, kWide);
@@ -146,8 +159,8 @@ TEST_F(contentLayout, EndPanelsCentreTheirButtonsAndTheTreasureNote) {
 }
 
 TEST_F(contentLayout, TouchButtonsHaveADarkBackdrop) {
-    for (const char* level : {"Levele1", "Levele2", "Levele3"}) {
-        ASSERT_TRUE(load(level)) << error();
+    for (const std::string& level : levelScenes()) {
+        ASSERT_TRUE(load(level)) << level << ": " << error();
         SceneObject* play = object("Hud/PlayPanel");
         ASSERT_NE(play, nullptr) << level;
         int buttons = 0;
@@ -160,6 +173,34 @@ TEST_F(contentLayout, TouchButtonsHaveADarkBackdrop) {
             EXPECT_GE(image->color.a, 0.7f) << level << " " << c->name() << " is see-through";
         }
         EXPECT_GE(buttons, 6) << level;
+    }
+}
+
+// What every level must carry for its player: the hurt feedback on each
+// hero, the lights of the pause menu's sound switches, and the back key on
+// the panels that open over play.
+TEST_F(contentLayout, EveryLevelShowsHitsSwitchStatesAndClosesItsPanelsByBackKey) {
+    for (const std::string& level : levelScenes()) {
+        ASSERT_TRUE(load(level)) << level << ": " << error();
+        for (const char* hero : {"Mharb", "Nija", "NijaPlse", "Bnt"}) {
+            SceneObject* h = object(hero);
+            ASSERT_NE(h, nullptr) << level << " " << hero;
+            auto* feedback = h->get<HurtFeedback>();
+            ASSERT_NE(feedback, nullptr) << level << " " << hero << " shows no hit";
+            EXPECT_TRUE(feedback->sound && feedback->bar) << level << " " << hero;
+        }
+        int lights = 0;
+        for (SceneObject* o : engine->scene()->objects())
+            if (auto* light = o->get<SwitchLight>()) {
+                ++lights;
+                EXPECT_TRUE(light->source && light->onChoice && light->offChoice) << level;
+            }
+        EXPECT_GE(lights, 1) << level << ": the sound switches show no state";
+        for (const char* panel : {"SettingsClose", "HelpClose", "PotionClose"}) {
+            SceneObject* close = object(panel);
+            ASSERT_NE(close, nullptr) << level << " " << panel;
+            EXPECT_TRUE(close->get<Button>()->backKey) << level << " " << panel;
+        }
     }
 }
 
