@@ -3,14 +3,10 @@
 
 namespace fh {
 
-// Registers every component of the game, module by module.
+// Registers every component of the game, layer by layer from the bottom
+// (game/records/register_records.h, game/level/register_level.h,
+// game/screens/register_screens.h), and checks the few names by which a
+// lower layer reaches a higher one.
 void registerGame(Registry& r);
-
-// One register function per module; registerGame calls them all.
-void registerProgress(Registry& r);         // records, shop, economy
-void registerHero(Registry& r);             // hero, camera, goal, pick-ups, traps
-void registerEnemies(Registry& r);          // enemies, adversary, gates, puzzles
-void registerMenus(Registry& r);            // main menu, start-up, sound, statistics
-void registerInLevelControls(Registry& r);  // touch controls and pause menu
 
 }  // namespace fh

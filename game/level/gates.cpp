@@ -3,7 +3,7 @@
 #include "game/level/hero_health.h"
 #include "game/records/hero_record.h"
 #include "game/records/level_record.h"
-#include "game/screens/in_level_controls.h"
+#include "game/records/upper_layers.h"
 
 namespace fh {
 
@@ -51,7 +51,9 @@ void Box8::tick() {
 }
 
 void S::start() {
-    if (auto* controls = find<MobileGood>()) controls->True = 2;
+    // The same request as the in-level controls' way back to the menu.
+    if (Component* controls = findByClassName(*this, kInLevelControlsClass))
+        fieldByName<float>(*controls, kReturnToMenuField) = 2;
 }
 
 }  // namespace fh

@@ -9,7 +9,7 @@
 #include "game/level/level_camera.h"
 #include "game/level/level_goal.h"
 #include "game/records/level_record.h"
-#include "game/screens/in_level_controls.h"
+#include "game/records/upper_layers.h"
 #include "platform/core/engine.h"
 #include "platform/core/text.h"
 
@@ -20,12 +20,6 @@ namespace {
 constexpr std::array<int, 13> kHideMarkedAtDeath = {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 25};
 constexpr float kRemoveAfterDeath = 1.4f;
 }  // namespace
-
-std::string_view healthClassName(HeroKind k) {
-    constexpr std::string_view names[] = {"PlayerHealth", "PlayerNijaHealth",
-                                          "PlayerNijaPlseHealth", "PlayerBntHealth"};
-    return names[static_cast<int>(k)];
-}
 
 HeroHealth* findHeroHealth(const Component& from, HeroKind k) {
     const ClassInfo* cls = from.engine().registry().find(healthClassName(k));
@@ -86,7 +80,7 @@ void HeroHealth::DeadMharb() {
     auto* move = sibling<PlayerMove>();
     if (!move) return;
     move->playerSpeed = 0;
-    auto* controls = find<MobileGood>();
+    Component* controls = findByClassName(*this, kInLevelControlsClass);
     if (!controls) return;
     controls->setEnabled(false);
     auto* camera = find<CameraFolo>();

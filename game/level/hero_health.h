@@ -61,9 +61,6 @@ public:
     static void bind(ClassBinder<HeroHealthOf>& b) { bindFor(b, K); }
 };
 
-// The registered class name of a hero kind's health component.
-std::string_view healthClassName(HeroKind k);
-
 // The health component of hero kind k: the first live component of that
 // kind's class in the scene of `from`; null if there is none.
 HeroHealth* findHeroHealth(const Component& from, HeroKind k);

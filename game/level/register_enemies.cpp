@@ -1,8 +1,9 @@
+#include "game/level/register_level.h"
+
 #include "game/level/enemy_ai.h"
 #include "game/level/enemy_health.h"
 #include "game/level/gates.h"
 #include "game/level/kill_count.h"
-#include "game/register.h"
 
 namespace fh {
 

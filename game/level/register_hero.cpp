@@ -1,3 +1,5 @@
+#include "game/level/register_level.h"
+
 #include "game/level/hero_attack.h"
 #include "game/level/hero_health.h"
 #include "game/level/hero_move.h"
@@ -9,7 +11,6 @@
 #include "game/level/pickups.h"
 #include "game/level/platforms.h"
 #include "game/level/traps.h"
-#include "game/register.h"
 
 namespace fh {
 

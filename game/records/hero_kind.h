@@ -15,6 +15,14 @@ inline constexpr std::string_view heroName(HeroKind k) {
     return names[static_cast<int>(k)];
 }
 
+// The registered class of a hero kind's health component (a level actor):
+// PlayerHealth, PlayerNijaHealth, PlayerNijaPlseHealth, PlayerBntHealth.
+inline constexpr std::string_view healthClassName(HeroKind k) {
+    constexpr std::string_view names[] = {"PlayerHealth", "PlayerNijaHealth",
+                                          "PlayerNijaPlseHealth", "PlayerBntHealth"};
+    return names[static_cast<int>(k)];
+}
+
 // The member named after a hero kind (Mharb, Nija, NijaPlse, Bnt) of a
 // component that keeps one per hero: flags, hero objects.
 template <class T>

@@ -3,7 +3,7 @@
 
 #include "game/records/coin_bank.h"
 #include "game/records/show_hide.h"
-#include "game/screens/menu_panels.h"
+#include "game/records/upper_layers.h"
 
 namespace fh {
 
@@ -83,7 +83,7 @@ void Pay::start() {
     // One panel at a time: the controls panel opens when the welcome closes.
     if (!cntrol || !showObjects(Welcm)) return;
     controlsAfterWelcome = true;
-    auto* menu = find<MobileLevele>();
+    auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
     if (!menu) return;
     if (!menu->coverMenu()) return;
     storeActiveFlags();
@@ -136,14 +136,14 @@ void Pay::CWelcom() {
 
 void Pay::cntrool() {
     if (!showObjects(cntrol)) return;
-    auto* menu = find<MobileLevele>();
+    auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
     if (!menu) return;
     (void)menu->uncoverMenu();
 }
 
 void Pay::Ccntrool() {
     if (!hideObjects(cntrol)) return;
-    auto* menu = find<MobileLevele>();
+    auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
     if (!menu) return;
     (void)menu->uncoverMenu();
 }

@@ -1,40 +1,13 @@
 #include "game/records/level_record.h"
 
-#include "game/records/hero_kind.h"
-#include "game/records/level_marks.h"
 #include "game/records/mark_keys.h"
-#include "game/records/show_hide.h"
 #include "game/records/store_keys.h"
-#include "game/screens/in_level_controls.h"
-#include "game/screens/menu_panels.h"
-#include "game/screens/progress_meter.h"
 
 namespace fh {
 
 namespace {
-
-// The record's own "no level current" set: the levels that can be cleared,
-// and the two that are always open.
-constexpr auto kMenuMarks = marksThrough<kClearableLevels, 25, 26>();
-
-// Lock images exist on buttons 2..24; only 2..20 follow their level.
-constexpr int kFirstLock = 2, kLastFollowedLock = kClearableLevels;
 // The progress reset clears the numbered levels; 25 and 26 keep their marks.
 constexpr int kLastResetLevel = 24;
-
-// The one-time notices, first match wins: a higher cleared level masks
-// the lower notices.
-struct Notice {
-    int level;
-    int32_t MobileNew::*shownFlag;
-    ObjRef MobileNew::*panel;
-};
-constexpr std::array<Notice, 3> kNotices = {{
-    {15, &MobileNew::Nwdi2, &MobileNew::Nsehi},
-    {10, &MobileNew::Nwdi3, &MobileNew::Nsehi2},
-    {9, &MobileNew::Nwdi1, &MobileNew::Nsehi},
-}};
-
 }  // namespace
 
 const MarkKeys& markKeys() {
@@ -101,15 +74,7 @@ void MobileNew::tick() {
     for (int n = 1; n <= kLevelCount; ++n) s.setInt(k.v[n], Bv[n]);
 
     if (!refreshLocks()) return;
-
-    // Back from a level: the in-level controls asked to clear the current level.
-    auto* controls = find<MobileGood>();
-    if (!controls) return;
-    if (isMarked(controls->True)) {
-        log("trrrrrrue");
-        clearCurrent();
-        controls->True = 0;
-    }
+    if (!answerReturnRequest()) return;
     if (False) {
         clearCurrent();
         False = false;
@@ -123,56 +88,6 @@ void MobileNew::iff() {
 
 void MobileNew::iffff() {
     (void)updateHighest();
-}
-
-bool MobileNew::refreshLocks() {
-    auto* record = find<MobileNew>();
-    if (!record) return false;
-    if (!record->noneCurrent(kMenuMarks)) return true;
-    for (int n = kFirstLock; n <= kLastFollowedLock; ++n) {
-        const ObjRef& lock = lockImage[n];
-        if (!lock) return false;
-        lock->setShown(!isMarked(Bb[n - 1]));
-    }
-    return updateHighest();
-}
-
-bool MobileNew::updateHighest() {
-    auto* record = find<MobileNew>();
-    if (!record) return false;
-    if (!record->noneCurrent(kMenuMarks)) return true;
-    int highest = 0;
-    for (int n = kClearableLevels; n >= 2 && highest == 0; --n)
-        if (isMarked(Bb[n])) highest = n;
-    if (highest == 0) {
-        // Level 1 counts only when exactly cleared; an odd value changes nothing.
-        if (Bb[1] == 0) {
-            auto* meter = find<ScriptMYVector>();
-            if (!meter) return false;
-            meter->VEctorNum = 0;
-            return true;
-        }
-        if (!isMarked(Bb[1])) return true;
-        highest = 1;
-    }
-    auto* meter = find<ScriptMYVector>();
-    if (!meter) return false;
-    if (meter->VEctorNum != static_cast<float>(highest)) meter->VEctorNum = highest;
-    return true;
-}
-
-bool MobileNew::showNotices() {
-    for (const Notice& notice : kNotices) {
-        if (!isMarked(Bb[notice.level])) continue;
-        if (isMarked(this->*notice.shownFlag)) return true;
-        if (!showObjects(this->*notice.panel)) return false;
-        auto* menu = find<MobileLevele>();
-        if (!menu) return false;
-        if (!menu->coverMenu()) return false;
-        this->*notice.shownFlag = 2;  // stored by the next tick
-        return true;
-    }
-    return true;
 }
 
 void MobileNew::clearCurrent() {
@@ -195,10 +110,7 @@ void MobileNew::Dilet() {
 }
 
 void MobileNew::CNsehi() {
-    if (!hideObjects(Nsehi, Nsehi2)) return;
-    auto* menu = find<MobileLevele>();
-    if (!menu) return;
-    (void)menu->uncoverMenu();
+    closeNotices();
 }
 
 }  // namespace fh

@@ -1,7 +1,11 @@
 #pragma once
 // The level progress record: per level n (1..26) the cleared mark B{n}b,
-// the done mark B{n}t and the current-level mark B{n}v; the lock images of
-// the level buttons; the one-time notices; level select and level cleared.
+// the done mark B{n}t and the current-level mark B{n}v; level select and
+// level cleared. Its menu side (the lock images of the level buttons, the
+// progress meter, the one-time notices, the answer to a return-to-menu
+// request) needs the screens above this layer, so it is done by a subclass
+// there (game/screens/level_record_menu.*), the class the game registers
+// as "MobileNew"; the record calls it through the hooks below.
 #include <array>
 #include <span>
 #include <string>
@@ -47,14 +51,22 @@ public:
     bool unlocked(int n) const;
     static std::string sceneOf(int n);
 
+protected:
+    // Every current mark to 0, in the fields and the store.
+    void clearCurrent();
+
+    // The menu side's steps, in the order the record's calls run them;
+    // false when a lookup found nothing, which ends the whole call (the
+    // game's rule). The record alone (no menu side) has nothing to do.
+    [[nodiscard]] virtual bool refreshLocks() { return true; }   // lock images, then the meter
+    [[nodiscard]] virtual bool updateHighest() { return true; }  // the progress meter
+    // A return-to-menu request of the in-level controls clears the marks.
+    [[nodiscard]] virtual bool answerReturnRequest() { return true; }
+    [[nodiscard]] virtual bool showNotices() { return true; }
+    virtual void closeNotices() {}
+
 private:
     void iff();
-    // The steps that other steps call; false when a lookup found nothing,
-    // which ends the whole call (the game's rule).
-    [[nodiscard]] bool refreshLocks();
-    [[nodiscard]] bool updateHighest();
-    [[nodiscard]] bool showNotices();
-    void clearCurrent();
 };
 
 }  // namespace fh

@@ -1,10 +1,10 @@
 #include "game/records/potions.h"
 
-#include "game/level/hero_health.h"
 #include "game/records/coin_bank.h"
 #include "game/records/hero_record.h"
 #include "game/records/level_record.h"
 #include "game/records/show_hide.h"
+#include "game/records/upper_layers.h"
 #include "platform/core/engine.h"
 
 namespace fh {
@@ -64,15 +64,17 @@ void Doa::tick() {
         store().setFloat(keys_[i], this->*kKinds[i].count);
     }
     if (!Driaaa) return;
-    if (auto* health = activeHealth()) health->H += kDriaPerTick;
+    if (float* health = activeHealth()) *health += kDriaPerTick;
 }
 
-HeroHealth* Doa::activeHealth() const {
+float* Doa::activeHealth() const {
     auto* record = find<Pay>();
     if (!record) return nullptr;
     auto hero = record->firstActive();
     if (!hero) return nullptr;
-    return findHeroHealth(*this, *hero);
+    Component* health = findByClassName(*this, healthClassName(*hero));
+    if (!health) return nullptr;
+    return &fieldByName<float>(*health, kHeroHealthField);
 }
 
 template <int K>
@@ -96,7 +98,7 @@ void Doa::use() {
     const Kind& kind = kKinds[K];
     if (this->*kind.count < 1) return;
     // A potion is drunk only by a hero: with no active hero to heal it is kept.
-    HeroHealth* health = activeHealth();
+    float* health = activeHealth();
     if (!health) return;
     auto* record = find<MobileNew>();
     if (!record) return;
@@ -106,7 +108,7 @@ void Doa::use() {
     if (kind.lasting)
         Driaaa = true;
     else
-        health->H += kind.heal;
+        *health += kind.heal;
     store().setFloat(keys_[K], this->*kind.count);
 }
 

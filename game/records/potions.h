@@ -10,8 +10,6 @@
 
 namespace fh {
 
-class HeroHealth;
-
 class Doa : public Component {
 public:
     static void bind(ClassBinder<Doa>& b);
@@ -27,9 +25,10 @@ private:
     void buy();
     template <int Kind>
     void use();
-    // The active hero's health, testing Mharb, Nija, NijaPlse, Bnt in turn;
-    // null when there is none.
-    HeroHealth* activeHealth() const;
+    // The active hero's health points (the field "H" of its health
+    // component, a level actor), testing Mharb, Nija, NijaPlse, Bnt in
+    // turn; null when there is none.
+    float* activeHealth() const;
 
     bool Driaaa = false;  // a Dria was drunk: health grows every tick from now on
     std::array<StoreKey, 4> keys_{StoreKey{"Gtrh1"}, StoreKey{"Dm1"}, StoreKey{"Shafe1"},

@@ -1,3 +1,5 @@
+#include "game/records/register_records.h"
+
 #include "game/records/coin_bank.h"
 #include "game/records/coin_packs.h"
 #include "game/records/hero_cards.h"
@@ -11,14 +13,13 @@
 #include "game/records/star_total.h"
 #include "game/records/strength_cards.h"
 #include "game/records/strength_upgrades.h"
-#include "game/register.h"
 
 namespace fh {
 
-void registerProgress(Registry& r) {
+void registerRecords(Registry& r, MakeLevelRecord makeLevelRecord) {
     // Records first: scenes list them first too.
     r.add<Pay>("Pay");
-    r.add<MobileNew>("MobileNew");
+    r.add<MobileNew>("MobileNew", makeLevelRecord);
     r.add<BankMny>("BankMny");
     r.add<PayStrong>("PayStrong");
     r.add<Njm>("Njm");

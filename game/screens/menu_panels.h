@@ -1,12 +1,13 @@
 #pragma once
 // The main menu's panel switcher: tabs, shop sub-pages, level pages,
 // settings and the quit confirmation. Shows and hides objects only.
+#include "game/records/upper_layers.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
 
 namespace fh {
 
-class MobileLevele : public Component {
+class MobileLevele : public Component, public MenuCover {
 public:
     static void bind(ClassBinder<MobileLevele>& b);
 
@@ -24,8 +25,8 @@ public:
 
     // For the panels of other components that cover the menu: hide Players
     // then MyGame, and show both again (false: an unset reference ended it).
-    [[nodiscard]] bool coverMenu();
-    [[nodiscard]] bool uncoverMenu();
+    [[nodiscard]] bool coverMenu() override;
+    [[nodiscard]] bool uncoverMenu() override;
 
     void OpenHome();
     void OpenShop();

@@ -1,4 +1,5 @@
-#include "game/register.h"
+#include "game/screens/register_screens.h"
+
 #include "game/screens/in_level_controls.h"
 
 namespace fh {

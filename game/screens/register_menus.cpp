@@ -1,4 +1,5 @@
-#include "game/register.h"
+#include "game/screens/register_screens.h"
+
 #include "game/screens/menu_panels.h"
 #include "game/screens/progress_meter.h"
 #include "game/screens/scene_sound.h"

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/core/registry.h"
+
+namespace fh {
+
+void registerHero(Registry& r);     // hero, camera, goal, pick-ups, traps, platforms
+void registerEnemies(Registry& r);  // enemies, adversary, gates, puzzles
+
+}  // namespace fh

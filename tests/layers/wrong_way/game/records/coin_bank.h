@@ -1,0 +1,3 @@
+#pragma once
+// The right way: a record uses the core.
+#include "platform/core/engine.h"
