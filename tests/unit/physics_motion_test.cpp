@@ -102,6 +102,55 @@ TEST_F(PhysicsMotion, ASleepingCrateFallsWhenItsSupportGoesAway) {
     }
 }
 
+// What a body moved by code overlaps wakes, and stays awake while the body
+// keeps moving, even where Box2D alone would not wake it (a trigger) and
+// however many moved bodies overlap it; what nothing overlaps sleeps on.
+TEST_F(PhysicsMotion, BodiesMovedByCodeWakeWhatTheyOverlap) {
+    auto scene = [](int triggers) {
+        std::string s = R"({"objects": [
+          {"name": "Ground", "pos": [0, -0.5, 0], "components": [{"class": "BoxCollider", "size": [40, 1, 0]}]},
+          {"name": "Near", "pos": [0, 0.5, 0], "components": [{"class": "Body"}, {"class": "BoxCollider"}]},
+          {"name": "Far", "pos": [10, 0.5, 0], "components": [{"class": "Body"}, {"class": "BoxCollider"}]},
+          {"name": "Solid", "pos": [-10, 5, 0],
+           "components": [{"class": "Body", "type": "kinematic"}, {"class": "BoxCollider"}]})";
+        for (int i = 0; i < triggers; ++i)
+            s += R"(, {"name": "T)" + std::to_string(i) + R"(", "pos": [-10, 5, 0],
+              "components": [{"class": "Body", "type": "kinematic"},
+                             {"class": "BoxCollider", "isTrigger": true}]})";
+        return s + "]}";
+    };
+    auto awake = [this](const char* name) {
+        return static_cast<b2Body*>(body(name)->backend)->IsAwake();
+    };
+    struct Case {
+        const char* what;
+        int triggers;
+        bool moveSolid;
+    };
+    const Case cases[] = {
+        {"a solid body moved onto it", 0, true},
+        {"a trigger moved onto it", 1, false},
+        {"a crowd of triggers moved onto it", 40, false},
+    };
+    for (const Case& c : cases) {
+        start(scene(c.triggers));
+        frames(120);
+        ASSERT_FALSE(awake("Near")) << c.what;
+        ASSERT_FALSE(awake("Far")) << c.what;
+        // Moved onto Near in every frame, a little apart each time, for
+        // longer than a body needs to fall asleep.
+        for (int n = 0; n < 60; ++n) {
+            float x = 0.01f * static_cast<float>(n % 2);
+            if (c.moveSolid) obj("Solid")->setPosition({x, 1.4f, 0});
+            for (int i = 0; i < c.triggers; ++i)
+                obj("T" + std::to_string(i))->setPosition({x, 0.5f, 0});
+            frames(1);
+            ASSERT_TRUE(awake("Near")) << c.what << ", frame " << n;
+        }
+        EXPECT_FALSE(awake("Far")) << c.what;
+    }
+}
+
 TEST_F(PhysicsMotion, VelocityWrittenByCodeDrivesTheBody) {
     start(R"({"objects": [{"name": "Mover", "pos": [0, 0, 0],
       "components": [{"class": "Body", "type": "kinematic"}, {"class": "BoxCollider"}]}]})");

@@ -112,6 +112,7 @@ uint32_t PhysicsWorld::addBody(SceneObject& obj, Body* body) {
     def.position.Set(p.x, p.y);
     def.angle = obj.worldRotationZ() * kDegToRad;
     def.enabled = obj.live() && (!body || body->simulated());
+    def.userData.pointer = bodies_.size();  // its record, for waking
     if (body) {
         parseBodyType(body->type, def.type);
         def.gravityScale = body->gravityScale;

@@ -3,6 +3,7 @@
 // scene object and component it mirrors, and what was last seen there, so
 // that changes made by code can be told apart from the simulation's own
 // write-backs.
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -27,10 +28,11 @@ struct BodyRec {
     SceneObject* obj = nullptr;
     Body* body = nullptr;  // null: a static body for colliders or a map alone
     b2Body* b2 = nullptr;
-    uint64_t stamp = 0;  // obj's transform stamp after the last sync
-    float density = 0;   // of its solid fixtures, so they weigh Body::mass
-    float mass = 0;      // Body::mass as last applied
-    std::string type;    // Body::type as last applied
+    uint64_t stamp = 0;    // obj's transform stamp after the last sync
+    float density = 0;     // of its solid fixtures, so they weigh Body::mass
+    float mass = 0;        // Body::mass as last applied
+    std::string type;      // Body::type as last applied
+    uint64_t wokenAt = 0;  // the step in which it last woke with its surroundings
 };
 
 struct FixtureRec {
@@ -75,6 +77,8 @@ private:
     static b2Filter noContacts();
     void pullBody(BodyRec& b);
     void wakeAround(b2Body& b);
+    void wakeLater(BodyRec& b);
+    void wakeOverlaps();
     bool standsOnSomething(const b2Body& b) const;
     void report(const std::string& what) const;
 
@@ -85,6 +89,13 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<BodyRec> bodies_;
     std::vector<FixtureRec> fixtures_;
+    uint64_t step_ = 0;
+    // Bodies that woke during this step's pushes, and their fixtures' boxes
+    // in a tree of their own (see wakeOverlaps).
+    std::vector<BodyRec*> woken_;
+    b2DynamicTree wokenTree_;
+    std::vector<int32> wokenProxies_;
+    std::vector<b2AABB> wokenBoxes_;
     // While building: the body of each object with a Body, and the static
     // bodies made for objects with colliders alone.
     std::unordered_map<const SceneObject*, uint32_t> bodyOf_, staticOf_;

@@ -21,7 +21,9 @@ constexpr float kSupportNormalY = 0.5f;
 
 void PhysicsWorld::step() {
     contacts_.beginStep();
+    ++step_;
     for (auto& b : bodies_) pushBody(b);
+    wakeOverlaps();
     for (uint32_t i = 0; i < fixtures_.size(); ++i) pushFixture(fixtures_[i], i);
     world_->Step(settings_.fixedStep, settings_.velocityIterations, settings_.positionIterations);
     for (auto& b : bodies_) pullBody(b);
@@ -48,7 +50,7 @@ void PhysicsWorld::pushBody(BodyRec& b) {
         x.SetEnabled(enabled);
         if (enabled) wake = true;
     }
-    if (wake) wakeAround(x);
+    if (wake) wakeLater(b);
     Body* body = b.body;
     if (!body) return;
     if (body->type != b.type) {
@@ -109,22 +111,6 @@ void PhysicsWorld::pushFixture(FixtureRec& f, uint32_t index) {
         rebuildFixture(f, index);
         wakeAround(*f.fixture->GetBody());
     }
-}
-
-void PhysicsWorld::wakeAround(b2Body& b) {
-    b.SetAwake(true);
-    if (!b.IsEnabled()) return;
-    // What it touched before (it may have moved away) and what it overlaps now.
-    for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) e->other->SetAwake(true);
-    struct Waker : b2QueryCallback {
-        bool ReportFixture(b2Fixture* other) override {
-            other->GetBody()->SetAwake(true);
-            return true;
-        }
-    } waker;
-    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
-        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-            world_->QueryAABB(&waker, f->GetAABB(i));
 }
 
 void PhysicsWorld::pullBody(BodyRec& b) {

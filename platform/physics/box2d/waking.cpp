@@ -1,0 +1,99 @@
+// Waking what code disturbed. Box2D only notices what it did itself: a body
+// that code moved or switched on must wake, and so must the sleeping bodies
+// it touched before (it may have moved away) and those it overlaps now (a
+// crate resting where a platform appears).
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+
+#include <cfloat>
+
+#include "platform/physics/box2d/physics_world.h"
+
+namespace fh {
+
+void PhysicsWorld::wakeAround(b2Body& b) {
+    b.SetAwake(true);
+    if (!b.IsEnabled()) return;
+    for (b2ContactEdge* e = b.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* other) override {
+            other->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+            world_->QueryAABB(&waker, f->GetAABB(i));
+}
+
+// The same as wakeAround for the bodies of one step's pushes, with the
+// search for overlaps left to wakeOverlaps: asking the world for each moved
+// body's overlaps costs as many answers as there are bodies around it, and
+// a crowd that moves together (enemies chasing the hero) would pay for
+// every pair of its members in every step.
+void PhysicsWorld::wakeLater(BodyRec& b) {
+    b2Body& x = *b.b2;
+    x.SetAwake(true);
+    if (!x.IsEnabled()) return;
+    for (b2ContactEdge* e = x.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    b.wokenAt = step_;
+    woken_.push_back(&b);
+}
+
+// Wakes every body that one of the woken bodies' boxes overlaps, as if each
+// had asked the world: a fixture in the world's broad phase is hit when
+// its (fattened) box there overlaps a woken fixture's box. Turned around,
+// each body is looked up once in a tree of the woken boxes, so the work
+// grows with the number of bodies, however they crowd. Nothing but the
+// woken bodies has moved since their pushes, so the answers are the same.
+void PhysicsWorld::wakeOverlaps() {
+    if (woken_.empty()) return;
+    for (int32 id : wokenProxies_) wokenTree_.DestroyProxy(id);
+    wokenProxies_.clear();
+    wokenBoxes_.clear();
+    for (BodyRec* b : woken_)
+        for (b2Fixture* f = b->b2->GetFixtureList(); f; f = f->GetNext())
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                wokenBoxes_.push_back(f->GetAABB(i));
+                wokenProxies_.push_back(wokenTree_.CreateProxy(
+                    f->GetAABB(i), reinterpret_cast<void*>(wokenBoxes_.size() - 1)));
+            }
+    woken_.clear();
+
+    // A woken box that overlaps `box` exactly (the tree's boxes are fattened).
+    struct Hit {
+        const b2DynamicTree& tree;
+        const std::vector<b2AABB>& boxes;
+        const b2AABB& box;
+        bool found = false;
+        bool QueryCallback(int32 id) {
+            auto k = reinterpret_cast<uintptr_t>(tree.GetUserData(id));
+            found = b2TestOverlap(boxes[k], box);
+            return !found;
+        }
+    };
+    const b2BroadPhase& broad = world_->GetContactManager().m_broadPhase;
+    struct Each {
+        PhysicsWorld& w;
+        const b2BroadPhase& broad;
+        bool QueryCallback(int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broad.GetUserData(id));
+            b2Body* body = proxy->fixture->GetBody();
+            if (body->GetType() == b2_staticBody) return true;
+            BodyRec& rec = w.bodies_[body->GetUserData().pointer];
+            if (rec.wokenAt == w.step_) return true;  // awake, its timer just reset
+            Hit hit{w.wokenTree_, w.wokenBoxes_, broad.GetFatAABB(id)};
+            w.wokenTree_.Query(&hit, hit.box);
+            if (!hit.found) return true;
+            body->SetAwake(true);
+            rec.wokenAt = w.step_;
+            return true;
+        }
+    } each{*this, broad};
+    b2AABB everything;
+    everything.lowerBound.Set(-FLT_MAX, -FLT_MAX);
+    everything.upperBound.Set(FLT_MAX, FLT_MAX);
+    broad.Query(&each, everything);
+}
+
+}  // namespace fh
