@@ -29,8 +29,6 @@ const void* nextId() {
 
 }  // namespace
 
-Store::Impl::Impl() : id(nextId()) {}
-
 uint32_t Store::Impl::find(std::string_view name) const {
     auto it = index.find(name);
     return it == index.end() ? kNone : it->second;
@@ -109,7 +107,7 @@ void Store::Impl::reportOnce(uint32_t slot, uint8_t problem, const std::string& 
     say(line);
 }
 
-Store::Store() : impl_(std::make_unique<Impl>()) {}
+Store::Store() : id_(nextId()), impl_(std::make_unique<Impl>(slots_)) {}
 
 Store::Store(StoreReporter report) : Store() {
     impl_->report = std::move(report);
@@ -122,9 +120,9 @@ Store::~Store() {
 }
 
 uint32_t Store::slotFor(const StoreKey& key) const {
-    if (key.owner_ == impl_->id) return key.slot_;
+    if (key.owner_ == id_) return key.slot_;
     key.slot_ = impl_->findOrAdd(key.name_);
-    key.owner_ = impl_->id;
+    key.owner_ = id_;
     return key.slot_;
 }
 
@@ -133,7 +131,7 @@ uint32_t Store::slotFor(std::string_view key) const {
 }
 
 int32_t Store::readInt(uint32_t slot) const {
-    Impl::Slot& s = impl_->slots[slot];
+    Slot& s = impl_->slots[slot];
     if (s.type == StoreType::Int) return s.i;
     if (s.type == StoreType::Float) {
         impl_->reportOnce(slot, kClash,
@@ -143,7 +141,7 @@ int32_t Store::readInt(uint32_t slot) const {
 }
 
 float Store::readFloat(uint32_t slot) const {
-    Impl::Slot& s = impl_->slots[slot];
+    Slot& s = impl_->slots[slot];
     if (s.type == StoreType::Float) return s.f;
     if (s.type == StoreType::Int) {
         impl_->reportOnce(slot, kClash,
@@ -153,7 +151,7 @@ float Store::readFloat(uint32_t slot) const {
 }
 
 void Store::writeInt(uint32_t slot, int32_t value) {
-    Impl::Slot& s = impl_->slots[slot];
+    Slot& s = impl_->slots[slot];
     if (s.type == StoreType::Int) {
         if (s.i == value) return;
     } else if (s.type == StoreType::None) {
@@ -168,7 +166,7 @@ void Store::writeInt(uint32_t slot, int32_t value) {
 }
 
 void Store::writeFloat(uint32_t slot, float value) {
-    Impl::Slot& s = impl_->slots[slot];
+    Slot& s = impl_->slots[slot];
     if (s.type == StoreType::Float) {
         // The sign counts, so -0 replacing 0 is kept.
         if (std::signbit(s.f) == std::signbit(value) && s.f == value) return;
@@ -186,19 +184,6 @@ void Store::writeFloat(uint32_t slot, float value) {
     s.type = StoreType::Float;
     s.f = value;
     impl_->markChanged(slot);
-}
-
-int32_t Store::getInt(const StoreKey& key) const {
-    return readInt(slotFor(key));
-}
-float Store::getFloat(const StoreKey& key) const {
-    return readFloat(slotFor(key));
-}
-void Store::setInt(const StoreKey& key, int32_t value) {
-    writeInt(slotFor(key), value);
-}
-void Store::setFloat(const StoreKey& key, float value) {
-    writeFloat(slotFor(key), value);
 }
 
 int32_t Store::getInt(std::string_view key) const {
@@ -258,7 +243,7 @@ void Store::tick(double unscaledSeconds) {
 std::vector<StoreEntry> Store::entries() const {
     std::vector<StoreEntry> out;
     for (size_t n = 0; n < impl_->slots.size(); ++n) {
-        const Impl::Slot& s = impl_->slots[n];
+        const Slot& s = impl_->slots[n];
         if (s.type == StoreType::None) continue;
         out.push_back({impl_->names[n], s.type, s.i, s.f});
     }

@@ -6,6 +6,7 @@
 // thread (flushAsync) or, on quit and background, synchronously after the
 // worker has drained (flushNow). Components hold StoreKey handles so a write
 // of an unchanged value costs a slot lookup and one compare.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,7 +89,23 @@ public:
     static std::string floatText(float v);
 
 private:
+    // The values by slot. They live here rather than in Impl so that what
+    // nearly every call of a frame tick is, a read or an unchanged write
+    // through a resolved handle, is inlined at the caller.
+    struct Slot {
+        int32_t i = 0;
+        float f = 0.0f;
+        StoreType type = StoreType::None;
+        uint8_t reported = 0;  // problems already told to the reporter
+        bool listed = false;   // in the list of changed slots
+        uint32_t version = 0;  // bumped on every change
+        uint32_t handed = 0;   // version last handed to the disk; dirty when it differs
+    };
     struct Impl;
+    std::vector<Slot> slots_;
+    // A process-wide serial rather than an address, so a Store created where
+    // a destroyed one lived never matches handles that cached the old slots.
+    const void* id_;
     std::unique_ptr<Impl> impl_;
     uint32_t slotFor(const StoreKey& key) const;
     uint32_t slotFor(std::string_view key) const;
@@ -97,6 +114,40 @@ private:
     void writeInt(uint32_t slot, int32_t value);
     void writeFloat(uint32_t slot, float value);
 };
+
+inline int32_t Store::getInt(const StoreKey& key) const {
+    if (key.owner_ == id_) {
+        const Slot& s = slots_[key.slot_];
+        if (s.type == StoreType::Int) return s.i;
+    }
+    return readInt(slotFor(key));
+}
+
+inline float Store::getFloat(const StoreKey& key) const {
+    if (key.owner_ == id_) {
+        const Slot& s = slots_[key.slot_];
+        if (s.type == StoreType::Float) return s.f;
+    }
+    return readFloat(slotFor(key));
+}
+
+inline void Store::setInt(const StoreKey& key, int32_t value) {
+    if (key.owner_ == id_) {
+        const Slot& s = slots_[key.slot_];
+        if (s.type == StoreType::Int && s.i == value) return;
+    }
+    writeInt(slotFor(key), value);
+}
+
+inline void Store::setFloat(const StoreKey& key, float value) {
+    if (key.owner_ == id_) {
+        const Slot& s = slots_[key.slot_];
+        // The sign counts, so -0 replacing 0 is a change.
+        if (s.type == StoreType::Float && s.f == value && std::signbit(s.f) == std::signbit(value))
+            return;
+    }
+    writeFloat(slotFor(key), value);
+}
 
 // Read-only access for `fourheroes store dump|get`: returns false and sets
 // error when the file cannot be read as a store. Never creates or changes

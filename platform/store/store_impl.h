@@ -15,15 +15,7 @@
 namespace fh {
 
 struct Store::Impl {
-    struct Slot {
-        int32_t i = 0;
-        float f = 0.0f;
-        StoreType type = StoreType::None;
-        uint8_t reported = 0;  // problems already told to the reporter
-        bool listed = false;   // in `changed`
-        uint32_t version = 0;  // bumped on every change
-        uint32_t handed = 0;   // version last handed to the disk; dirty when it differs
-    };
+    using Slot = Store::Slot;
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept {
@@ -31,7 +23,7 @@ struct Store::Impl {
         }
     };
 
-    Impl();
+    explicit Impl(std::vector<Slot>& storeSlots) : slots(storeSlots) {}
 
     uint32_t find(std::string_view name) const;  // kNone when absent
     uint32_t findOrAdd(std::string_view name);
@@ -47,10 +39,7 @@ struct Store::Impl {
 
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    // A process-wide serial rather than an address, so a Store created where
-    // a destroyed one lived never matches handles that cached the old slots.
-    const void* id;
-    std::vector<Slot> slots;
+    std::vector<Slot>& slots;        // the Store's own
     std::vector<std::string> names;  // parallel to slots
     std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> index;
     std::vector<uint32_t> changed;  // dirty slots, each once
