@@ -1,5 +1,6 @@
 #include "game/level/enemy_health.h"
 
+#include "game/level/contact_tags.h"
 #include "game/level/enemy_ai.h"
 #include "game/level/hero_health.h"
 #include "game/level/kill_count.h"
@@ -49,8 +50,8 @@ void EnemyHealth::start() {
 }
 
 void EnemyHealth::onTrigger(const Contact& contact) {
-    if (contact.tag == "Sord" && !hit(damage)) return;
-    if (contact.tag == "SordNija" && !hit(damageNija)) return;
+    if (contact.tag == kSwordTag && !hit(damage)) return;
+    if (contact.tag == kNijaSwordTag && !hit(damageNija)) return;
     if (health) health->value = Health;
 }
 

@@ -1,5 +1,6 @@
 #include "game/level/gates.h"
 
+#include "game/level/contact_tags.h"
 #include "game/level/hero_health.h"
 #include "game/records/hero_record.h"
 #include "game/records/level_record.h"
@@ -18,7 +19,7 @@ const GateMarks& marksOf(std::string_view name) {
 }  // namespace
 
 void MarkGate::onTrigger(const Contact& c) {
-    if (c.tag != "Not") return;
+    if (c.tag != kHeroTag) return;
     auto* record = find<MobileNew>();
     if (!record) return;
     for (int n : marks_->set)
@@ -35,7 +36,7 @@ void Box8::bind(ClassBinder<Box8>& b) {
 }
 
 void Box8::onTrigger(const Contact& c) {
-    if (c.tag != "Not") return;
+    if (c.tag != kHeroTag) return;
     Driaaa = true;
     if (Text) Text->show();
 }

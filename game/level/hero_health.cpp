@@ -1,13 +1,12 @@
 #include "game/level/hero_health.h"
 
-#include "game/records/hero_record.h"
-
 #include <array>
 
 #include "game/level/hero_move.h"
 #include "game/level/hurt_feedback.h"
 #include "game/level/level_camera.h"
 #include "game/level/level_goal.h"
+#include "game/records/hero_record.h"
 #include "game/records/level_record.h"
 #include "game/records/upper_layers.h"
 #include "platform/core/engine.h"
@@ -79,7 +78,7 @@ void HeroHealth::DeadMharb() {
     Mot2 += 1;
     auto* move = sibling<PlayerMove>();
     if (!move) return;
-    move->playerSpeed = 0;
+    move->stop();
     Component* controls = findByClassName(*this, kInLevelControlsClass);
     if (!controls) return;
     controls->setEnabled(false);

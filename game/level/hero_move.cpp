@@ -1,5 +1,6 @@
 #include "game/level/hero_move.h"
 
+#include "game/level/contact_tags.h"
 #include "game/level/hero_health.h"
 #include "game/records/hero_record.h"
 #include "platform/core/engine.h"
@@ -7,28 +8,29 @@
 namespace fh {
 
 namespace {
-// Where Stoppp holds the hero; the test is made in double precision.
+// Where Stoppp holds the hero, world units; the test is made in
+// double precision.
 constexpr double kStopX = 46.499;
 }  // namespace
 
 void PlayerMove::bind(ClassBinder<PlayerMove>& b) {
-    b.field("rb", &PlayerMove::rb, Access::Private);
+    b.field("rb", &PlayerMove::body, Access::Private);
     b.field("anim", &PlayerMove::anim, Access::Private);
-    b.field("sr", &PlayerMove::sr, Access::Private);
-    b.field("audio", &PlayerMove::audio);
-    b.field("Eudio", &PlayerMove::Eudio);
-    b.field("EEudio", &PlayerMove::EEudio);
-    b.field("MobileEodio", &PlayerMove::MobileEodio);
-    b.field("Ad", &PlayerMove::Ad);
-    b.field("drg", &PlayerMove::drg);
+    b.field("sr", &PlayerMove::sprite, Access::Private);
+    b.field("audio", &PlayerMove::ownSound);
+    b.field("Eudio", &PlayerMove::sceneSound);
+    b.field("EEudio", &PlayerMove::jumpSound);
+    b.field("MobileEodio", &PlayerMove::jumpSoundObject);
+    b.field("Ad", &PlayerMove::landSound);
+    b.field("drg", &PlayerMove::landSoundObject);
     b.field("playerSpeed", &PlayerMove::playerSpeed);
     b.field("jumpSpeed", &PlayerMove::jumpSpeed);
-    b.field("MinJump", &PlayerMove::MinJump, Access::Private);
-    b.field("Lift", &PlayerMove::Lift, Access::Private);
-    b.field("Right", &PlayerMove::Right, Access::Private);
-    b.field("damage", &PlayerMove::damage, Access::Private);
-    b.field("RightSord", &PlayerMove::RightSord, Access::Private);
-    b.field("LeftSord", &PlayerMove::LeftSord, Access::Private);
+    b.field("MinJump", &PlayerMove::jumpLatched, Access::Private);
+    b.field("Lift", &PlayerMove::touchLeftHeld, Access::Private);
+    b.field("Right", &PlayerMove::touchRightHeld, Access::Private);
+    b.field("damage", &PlayerMove::trapDamage, Access::Private);
+    b.field("RightSord", &PlayerMove::rightSword, Access::Private);
+    b.field("LeftSord", &PlayerMove::leftSword, Access::Private);
     b.op("MoveHorizontal", &PlayerMove::MoveHorizontal, Access::Private);
     b.op("StopMoveing", &PlayerMove::StopMoveing, Access::Private);
     b.op("jump", &PlayerMove::jump);
@@ -37,129 +39,141 @@ void PlayerMove::bind(ClassBinder<PlayerMove>& b) {
     b.op("MobileRight", &PlayerMove::MobileRight);
     b.op("MobileStop", &PlayerMove::MobileStop);
     b.op("MobileJump", &PlayerMove::MobileJump);
-    b.op("Audio", &PlayerMove::Audio);
-    b.op("Eudoi", &PlayerMove::Eudoi);
-    b.op("EEudoi", &PlayerMove::EEudoi);
-    b.op("A", &PlayerMove::A);
-    b.op("SordAttack", &PlayerMove::SordAttack, Access::Private);
-    b.op("SordStopAttack", &PlayerMove::SordStopAttack, Access::Private);
+    b.op("Audio", &PlayerMove::playOwnSound);
+    b.op("Eudoi", &PlayerMove::playSceneSound);
+    b.op("EEudoi", &PlayerMove::playJumpSound);
+    b.op("A", &PlayerMove::playLandSound);
+    b.op("SordAttack", &PlayerMove::showSword, Access::Private);
+    b.op("SordStopAttack", &PlayerMove::hideSword, Access::Private);
     b.op("Stoppp", &PlayerMove::Stoppp);
 }
 
 void PlayerMove::start() {
-    rb = sibling<Body>();
+    body = sibling<Body>();
     anim = sibling<Animator>();
-    sr = sibling<SpriteRenderer>();
-    audio = sibling<SoundSource>();
-    Eudio = find<SoundSource>();
-    if (!MobileEodio) return;
-    EEudio = MobileEodio->get<SoundSource>();
-    if (!drg) return;
-    Ad = drg->get<SoundSource>();
+    sprite = sibling<SpriteRenderer>();
+    ownSound = sibling<SoundSource>();
+    sceneSound = find<SoundSource>();
+    if (!jumpSoundObject) return;
+    jumpSound = jumpSoundObject->get<SoundSource>();
+    if (!landSoundObject) return;
+    landSound = landSoundObject->get<SoundSource>();
 }
 
 void PlayerMove::tick() {
     if (!ready()) return;
+    // The keyboard's run, its jump, then the touch drive, worked out on one
+    // velocity and written once: a held touch button wins within the tick,
+    // over the keyboard and over the jump's stop of the run.
+    Vec2 v = body->velocity();
     float axis = engine().input().horizontal();
-    if (axis != 0)
-        MoveHorizontal(axis);
-    else
-        StopMoveing();
-    jump();
-    // After the keyboard, so a held touch button wins within the tick.
-    ctrl();
+    v = axis != 0 ? run(v, axis) : standStill(v);
+    if (auto launch = jumpStep(v, engine().input().jumpHeld(), JumpInput::Keyboard)) v = *launch;
+    if (touchRightHeld) v = run(v, playerSpeed);
+    if (touchLeftHeld) v = run(v, -playerSpeed);
+    body->setVelocity(v);
 }
 
-void PlayerMove::MoveHorizontal(float playerMove) {
-    if (!ready()) return;
-    rb->setVelocity({playerSpeed * playerMove, rb->velocity().y});
+Vec2 PlayerMove::run(Vec2 velocity, float drive) {
     anim->setInt("State", 1);
-    if (playerMove < 0) sr->flipX = true;
-    if (playerMove > 0) sr->flipX = false;
+    if (drive < 0) sprite->flipX = true;
+    if (drive > 0) sprite->flipX = false;
+    return {playerSpeed * drive, velocity.y};
+}
+
+Vec2 PlayerMove::standStill(Vec2 velocity) {
+    anim->setInt("State", 0);
+    return {0, velocity.y};
+}
+
+std::optional<Vec2> PlayerMove::jumpStep(Vec2 velocity, bool asked, JumpInput input) {
+    std::optional<Vec2> launch;
+    if (asked && !jumpLatched) {
+        // The run stops: a jump goes straight up unless a touch drive follows.
+        launch = Vec2{0, jumpSpeed};
+        jumpLatched = true;
+        anim->setBool("jump", true);
+        anim->setInt("State", 2);
+        if (input == JumpInput::Keyboard) return launch;
+    }
+    releaseLatchOnGround(launch.value_or(velocity));
+    return launch;
+}
+
+void PlayerMove::releaseLatchOnGround(Vec2 velocity) {
+    // Standing still vertically is not enough: with gravity 30 at 60 steps a
+    // second a jump of 12 reads exactly 0 at its top, and a roof pressed from
+    // below stops the hero too. Either would re-arm a held jump in the air.
+    if (velocity.y != 0 || !body->standing()) return;
+    jumpLatched = false;
+    anim->setBool("jump", false);
+}
+
+void PlayerMove::MoveHorizontal(float drive) {
+    if (!ready()) return;
+    body->setVelocity(run(body->velocity(), drive));
 }
 
 void PlayerMove::StopMoveing() {
     if (!ready()) return;
-    rb->setVelocity({0, rb->velocity().y});
-    anim->setInt("State", 0);
+    body->setVelocity(standStill(body->velocity()));
 }
 
 void PlayerMove::jump() {
     if (!ready()) return;
-    if (engine().input().jumpHeld() && !MinJump) {
-        rb->setVelocity({0, jumpSpeed});
-        MinJump = true;
-        anim->setBool("jump", true);
-        anim->setInt("State", 2);
-        return;
-    }
-    releaseLatchOnGround();
-}
-
-void PlayerMove::releaseLatchOnGround() {
-    // Standing still vertically is not enough: with gravity 30 at 60 steps a
-    // second a jump of 12 reads exactly 0 at its top, and a roof pressed from
-    // below stops the hero too. Either would re-arm a held jump in the air.
-    if (rb->velocity().y != 0 || !rb->standing()) return;
-    MinJump = false;
-    anim->setBool("jump", false);
+    if (auto launch = jumpStep(body->velocity(), engine().input().jumpHeld(), JumpInput::Keyboard))
+        body->setVelocity(*launch);
 }
 
 void PlayerMove::ctrl() {
-    // The touch drive is playerSpeed itself, not a unit axis.
-    if (Right) MoveHorizontal(playerSpeed);
-    if (Lift) MoveHorizontal(-playerSpeed);
+    if (touchRightHeld) MoveHorizontal(playerSpeed);
+    if (touchLeftHeld) MoveHorizontal(-playerSpeed);
 }
 
 void PlayerMove::MobileLift() {
-    if (timeScale() != 0) Lift = true;
+    if (timeScale() != 0) touchLeftHeld = true;
 }
 
 void PlayerMove::MobileRight() {
-    if (timeScale() != 0) Right = true;
+    if (timeScale() != 0) touchRightHeld = true;
 }
 
 void PlayerMove::MobileStop() {
-    Lift = false;
-    Right = false;
+    touchLeftHeld = false;
+    touchRightHeld = false;
     StopMoveing();
 }
 
 void PlayerMove::MobileJump() {
     if (timeScale() == 0 || !ready()) return;
-    if (!MinJump) {
-        rb->setVelocity({0, jumpSpeed});
-        MinJump = true;
-        anim->setBool("jump", true);
-        anim->setInt("State", 2);
-    }
-    releaseLatchOnGround();
+    if (auto launch = jumpStep(body->velocity(), true, JumpInput::Touch))
+        body->setVelocity(*launch);
 }
 
-void PlayerMove::Audio() {
-    if (audio) audio->play();
+void PlayerMove::playOwnSound() {
+    if (ownSound) ownSound->play();
 }
-void PlayerMove::Eudoi() {
-    if (Eudio) Eudio->play();
+void PlayerMove::playSceneSound() {
+    if (sceneSound) sceneSound->play();
 }
-void PlayerMove::EEudoi() {
-    if (EEudio) EEudio->play();
+void PlayerMove::playJumpSound() {
+    if (jumpSound) jumpSound->play();
 }
-void PlayerMove::A() {
-    if (Ad) Ad->play();
+void PlayerMove::playLandSound() {
+    if (landSound) landSound->play();
 }
 
 SceneObject* PlayerMove::facingSword() const {
-    if (!sr) return nullptr;
+    if (!sprite) return nullptr;
     // A mirrored sprite faces left and swings the right-hand hit object.
-    return sr->flipX ? RightSord.get() : LeftSord.get();
+    return sprite->flipX ? rightSword.get() : leftSword.get();
 }
 
-void PlayerMove::SordAttack() {
+void PlayerMove::showSword() {
     if (auto* sword = facingSword()) sword->show();
 }
 
-void PlayerMove::SordStopAttack() {
+void PlayerMove::hideSword() {
     if (auto* sword = facingSword()) sword->hide();
 }
 
@@ -170,9 +184,9 @@ void PlayerMove::Stoppp() {
 }
 
 void PlayerMove::onCollision(const Contact& c) {
-    if (c.tag != "Trap") return;
+    if (c.tag != kTrapTag) return;
     log("playeeeer");
-    if (!damageActiveHero(*this, damage)) return;
+    if (!damageActiveHero(*this, trapDamage)) return;
     log("Damage");
 }
 

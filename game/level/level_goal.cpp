@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/level/contact_tags.h"
 #include "game/level/hero_move.h"
 #include "game/level/pickups.h"
 #include "game/records/coin_bank.h"
@@ -97,7 +98,7 @@ void Coll::Tixe2() {
 }
 
 void Coll::onTrigger(const Contact& c) {
-    if (c.tag == "Not") finish();
+    if (c.tag == kHeroTag) finish();
 }
 
 void Coll::Cool() {
@@ -172,7 +173,7 @@ bool Coll::closingSteps() {
 bool Coll::stopHeroAndAnimate() {
     auto* move = find<PlayerMove>();
     if (!move) return false;
-    move->playerSpeed = 0;
+    move->stop();
     auto* m = find<M>();
     if (!m) return false;
     m->Anim();

@@ -1,5 +1,6 @@
 #include "game/level/pickups.h"
 
+#include "game/level/contact_tags.h"
 #include "game/records/coin_bank.h"
 #include "game/records/hero_kind.h"
 
@@ -24,7 +25,7 @@ void Coin::start() {
 
 void Coin::onTrigger(const Contact& c) {
     // The coin stays touchable until it is removed; it pays only once.
-    if (c.tag != "Not" || taken_) return;
+    if (c.tag != kHeroTag || taken_) return;
     auto* bank = find<BankMny>();
     if (!bank) return;
     taken_ = true;
@@ -64,12 +65,12 @@ void Chest::tick() {
 }
 
 void Chest::onTrigger(const Contact& c) {
-    if (kind_ == Kind::Trigger && c.tag == "Not" && !isMarked(CnsCoin1)) open();
+    if (kind_ == Kind::Trigger && c.tag == kHeroTag && !isMarked(CnsCoin1)) open();
 }
 
 void Chest::onCollision(const Contact& c) {
     // One chest pays once per run, however often the hero bumps into it.
-    if (kind_ == Kind::Solid && c.tag == "Not" && !CnzTrue) open();
+    if (kind_ == Kind::Solid && c.tag == kHeroTag && !CnzTrue) open();
 }
 
 void Chest::Plays() {

@@ -1,5 +1,6 @@
 #include "game/level/traps.h"
 
+#include "game/level/contact_tags.h"
 #include "game/level/hero_health.h"
 #include "game/records/hero_record.h"
 
@@ -18,7 +19,7 @@ void Trap2::bind(ClassBinder<Trap2>& b) {
 }
 
 void Trap2::onTrigger(const Contact& c) {
-    if (c.tag != "Not") return;
+    if (c.tag != kHeroTag) return;
     log("playeeeer");
     if (!damageActiveHero(*this, damage)) return;
     log("player");
