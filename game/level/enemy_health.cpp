@@ -62,7 +62,7 @@ bool EnemyHealth::hit(float amount) {
     if (Health > 0 || isDead) return true;
     auto* goal = find<Coll>();
     if (!goal) return false;
-    goal->Enmy += 1;
+    goal->enemiesDefeated += 1;
     auto* total = find<Enemys>();
     if (!total) return false;
     total->NumEnmy += 1;

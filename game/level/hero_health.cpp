@@ -60,7 +60,7 @@ void HeroHealth::tick() {
 
 bool HeroHealth::runRated() const {
     auto* goal = find<Coll>();
-    return goal && goal->gaemb;
+    return goal && goal->goalReached;
 }
 
 void HeroHealth::TakeDamage(float damage) {

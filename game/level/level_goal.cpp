@@ -1,10 +1,9 @@
 #include "game/level/level_goal.h"
 
-#include <optional>
-
 #include "game/level/contact_tags.h"
 #include "game/level/hero_move.h"
 #include "game/level/pickups.h"
+#include "game/level/puzzle_lookup.h"
 #include "game/records/coin_bank.h"
 #include "game/records/hero_kind.h"
 #include "game/records/level_record.h"
@@ -16,46 +15,37 @@ namespace fh {
 
 namespace {
 
-constexpr float kCoinsForBest = 8;
-constexpr float kEnemiesForBest = 3;
-
-// A float field of the first live component of a class known only by name
-// (the level-19 switches); nothing when either is missing.
-std::optional<float> firstLiveFloat(const Component& from, std::string_view cls,
-                                    std::string_view field) {
-    const ClassInfo* info = from.engine().registry().find(cls);
-    if (!info) return std::nullopt;
-    const FieldInfo* f = info->field(field);
-    if (!f || f->kind != FieldKind::Float) return std::nullopt;
-    Component* c = from.scene().findFirst(*info);
-    if (!c) return std::nullopt;
-    return f->ref<float>(*c);
+// The rating of the first row a run meets; the last row takes every run.
+const char* ratingFor(std::span<const StarRating> ratings, float coins, float enemies) {
+    for (const StarRating& r : ratings.first(ratings.size() - 1))
+        if (coins >= r.coins && enemies >= r.enemies) return r.trigger;
+    return ratings.back().trigger;
 }
 
 }  // namespace
 
 void Coll::bind(ClassBinder<Coll>& b) {
-    b.field("r", &Coll::r, Access::Private);
-    b.field("MoblNew", &Coll::MoblNew, Access::Private);
+    b.field("r", &Coll::tileMap, Access::Private);
+    b.field("MoblNew", &Coll::record, Access::Private);
     b.field("anim", &Coll::anim, Access::Private);
-    b.field("gaem", &Coll::gaem);
-    b.field("gaemOver", &Coll::gaemOver);
-    b.field("im1", &Coll::im1);
-    b.field("im2", &Coll::im2);
-    b.field("pnal", &Coll::pnal);
-    b.field("Mnu", &Coll::Mnu);
-    b.field("tix3", &Coll::tix3);
-    b.field("tix2", &Coll::tix2);
-    b.field("tix1", &Coll::tix1);
-    b.field("CnsCoin", &Coll::CnsCoin);
-    b.field("tixMnyG", &Coll::tixMnyG);
-    b.field("tixMny", &Coll::tixMny);
-    b.field("im3", &Coll::im3);
-    b.field("Enmy", &Coll::Enmy);
-    b.field("Tru", &Coll::Tru);
-    b.field("Mbark", &Coll::Mbark);
-    b.field("gaemb", &Coll::gaemb);
-    b.field("CoinTimee", &Coll::CoinTimee);
+    b.field("gaem", &Coll::endPanel);
+    b.field("gaemOver", &Coll::gameOverPanel);
+    b.field("im1", &Coll::starImage1);
+    b.field("im2", &Coll::starImage2);
+    b.field("pnal", &Coll::levelPanel);
+    b.field("Mnu", &Coll::menuPanel);
+    b.field("tix3", &Coll::starText3);
+    b.field("tix2", &Coll::starText2);
+    b.field("tix1", &Coll::starText1);
+    b.field("CnsCoin", &Coll::chestPanel);
+    b.field("tixMnyG", &Coll::coinNote);
+    b.field("tixMny", &Coll::coinLabel);
+    b.field("im3", &Coll::starImage3);
+    b.field("Enmy", &Coll::enemiesDefeated);
+    b.field("Tru", &Coll::messageShown);
+    b.field("Mbark", &Coll::message);
+    b.field("gaemb", &Coll::goalReached);
+    b.field("CoinTimee", &Coll::runCoins);
     b.op("Tixe2", &Coll::Tixe2);
     b.op("Cool", &Coll::Cool);
     b.op("Vector", &Coll::Vector);
@@ -70,31 +60,31 @@ void Coll::bind(ClassBinder<Coll>& b) {
 }
 
 void Coll::start() {
-    Tru = store().getFloat(truKey_);
-    r = sibling<TileMap>();
+    messageShown = store().getFloat(messageKey_);
+    tileMap = sibling<TileMap>();
     anim = sibling<Animator>();
-    MoblNew = find<MobileNew>();
-    if (!tix3) return;
-    tix3->hide();
-    if (!tixMnyG) return;
-    tixMnyG->hide();
+    record = find<MobileNew>();
+    if (!starText3) return;
+    starText3->hide();
+    if (!coinNote) return;
+    coinNote->hide();
 }
 
 void Coll::tick() {
-    if (gaemb) {
-        if (!gaemOver) return;
-        gaemOver->hide();
+    if (goalReached) {
+        if (!gameOverPanel) return;
+        gameOverPanel->hide();
     }
-    store().setFloat(truKey_, Tru);
+    store().setFloat(messageKey_, messageShown);
     Tixe2();
 }
 
 void Coll::Tixe2() {
     auto* bank = find<BankMny>();
     if (!bank) return;
-    CoinTimee = bank->CoinTime;
-    if (!tixMny) return;
-    tixMny->text = floatText(CoinTimee);
+    runCoins = bank->CoinTime;
+    if (!coinLabel) return;
+    coinLabel->text = floatText(runCoins);
 }
 
 void Coll::onTrigger(const Contact& c) {
@@ -105,10 +95,10 @@ void Coll::Cool() {
     finish();
 }
 
-bool Coll::puzzleSolved() const {
-    auto a = firstLiveFloat(*this, "A19", "A");
-    auto m = firstLiveFloat(*this, "M19", "M");
-    return a && m && *a == 1 && *m == 1;
+bool Coll::departsIn(GoalDeparture departure, const MobileNew& level) const {
+    for (const GoalLevel& g : kGoalLevels)
+        if (g.departure == departure && isMarked(level.current(g.level))) return true;
+    return false;
 }
 
 void Coll::finish() {
@@ -116,57 +106,52 @@ void Coll::finish() {
     // stars) a second time.
     if (rated_) return;
     log("Goood");
-    if (!MoblNew || !anim) return;
-    const MobileNew& level = *MoblNew.get();
-    if (isMarked(level.current(1)) || isMarked(level.current(2)) || isMarked(level.current(7))) {
+    if (!record || !anim) return;
+    if (departsIn(GoalDeparture::RatesEnemies, *record.get())) {
         log("Gooood");
-        bool best = CoinTimee >= kCoinsForBest && Enmy >= kEnemiesForBest;
-        anim->setTrigger(best ? "Anim" : "2Njm");
-        rated_ = true;
+        rate(kCoinAndEnemyRating);
         auto* chest = find<TaikdCnz>();
         if (!chest) return;
-        if (isMarked(chest->Cnz)) {
-            if (!CnsCoin) return;
-            CnsCoin->show();
-            if (!closingSteps()) return;
-            log("false");
-            stopHeroAndAnimate();
-            return;  // no level-11 message after a chest level
+        bool chestTaken = isMarked(chest->Cnz);
+        if (chestTaken) {
+            if (!chestPanel) return;
+            chestPanel->show();
         }
-        if (!closingSteps()) return;
-        log("true");
-        if (!stopHeroAndAnimate()) return;
-        level11Step();
+        endRun(chestTaken);
         return;
     }
-    auto* record = find<MobileNew>();
-    if (!record) return;
-    if (isMarked(record->current(19)) && !puzzleSolved()) return;
+    // A fresh lookup: the record found at start may have gone.
+    auto* current = find<MobileNew>();
+    if (!current) return;
+    if (departsIn(GoalDeparture::NeedsPuzzle, *current) && !puzzleSolved(*this)) return;
     log("God");
-    if (CoinTimee >= kCoinsForBest)
-        anim->setTrigger("Anim");
-    else if (CoinTimee >= 0)
-        anim->setTrigger("2Njm");
-    else
-        anim->setTrigger("1 Njm");
+    rate(kCoinRating);
+    endRun(false);
+}
+
+void Coll::rate(std::span<const StarRating> ratings) {
+    anim->setTrigger(ratingFor(ratings, runCoins, enemiesDefeated));
     rated_ = true;
+}
+
+void Coll::endRun(bool chestPanelShown) {
     if (!closingSteps()) return;
-    log("true");
+    log(chestPanelShown ? "false" : "true");
     if (!stopHeroAndAnimate()) return;
-    level11Step();
+    if (!chestPanelShown) showMessageOnce();
 }
 
 bool Coll::closingSteps() {
     anim->setTrigger("Level");
-    if (!gaem) return false;
-    gaem->show();
-    gaemb = true;
-    if (!pnal || !Mnu) return false;
-    pnal->hide();
-    Mnu->hide();
+    if (!endPanel) return false;
+    endPanel->show();
+    goalReached = true;
+    if (!levelPanel || !menuPanel) return false;
+    levelPanel->hide();
+    menuPanel->hide();
     anim->setTrigger("Vector");
-    if (!r) return false;
-    r->setEnabled(false);
+    if (!tileMap) return false;
+    tileMap->setEnabled(false);
     return true;
 }
 
@@ -180,22 +165,23 @@ bool Coll::stopHeroAndAnimate() {
     return true;
 }
 
-void Coll::level11Step() {
-    if (!MoblNew || !isMarked(MoblNew->current(11)) || isMarked(Tru)) return;
-    Tru = 2;
-    store().setFloat(truKey_, 2);
-    if (Mbark) Mbark->show();
+void Coll::showMessageOnce() {
+    if (!record || !departsIn(GoalDeparture::ShowsMessage, *record.get()) || isMarked(messageShown))
+        return;
+    messageShown = 2;
+    store().setFloat(messageKey_, 2);
+    if (message) message->show();
 }
 
 void Coll::Vector() {
-    if (!gaem) return;
-    gaem->show();
-    gaemb = true;
+    if (!endPanel) return;
+    endPanel->show();
+    goalReached = true;
     UpdateNo();
 }
 
 void Coll::UpdateNo() {
-    if (Mnu) Mnu->hide();
+    if (menuPanel) menuPanel->hide();
 }
 
 void Coll::addStars(int n) {
@@ -203,29 +189,29 @@ void Coll::addStars(int n) {
 }
 
 void Coll::showStar(int n) {
-    ObjRef* stars[] = {&im1, &im2, &im3};
+    ObjRef* stars[] = {&starImage1, &starImage2, &starImage3};
     if (*stars[n - 1]) (*stars[n - 1])->show();
 }
 
 void Coll::showText(int n) {
-    ObjRef* texts[] = {&tix1, &tix2, &tix3};
+    ObjRef* texts[] = {&starText1, &starText2, &starText3};
     if (*texts[n - 1]) (*texts[n - 1])->show();
 }
 
 void Coll::Tixw2G() {
-    if (tixMnyG) tixMnyG->show();
+    if (coinNote) coinNote->show();
 }
 
 void Coll::CCnsCoin() {
-    if (CnsCoin) CnsCoin->hide();
+    if (chestPanel) chestPanel->hide();
 }
 
 void Coll::CMbark() {
-    if (Mbark) Mbark->hide();
+    if (message) message->hide();
 }
 
 void Coll::EnemysNum(float Enem) {
-    Enmy = Enem;
+    enemiesDefeated = Enem;
 }
 
 void M::bind(ClassBinder<M>& b) {

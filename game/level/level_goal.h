@@ -1,7 +1,11 @@
 #pragma once
-// The level goal: rates the run by coins (and, in levels 1, 2 and 7, by
-// enemies), starts the star animation, opens the end panel and stops the
-// hero. M, beside it, starts the goal's "Vector" animation.
+// The level goal: rates the run by coins (and, in some levels, by enemies),
+// starts the star animation, opens the end panel and stops the hero; the
+// rules per level are data (goal_rules.h). M, beside it, starts the goal's
+// "Vector" animation.
+#include <span>
+
+#include "game/level/goal_rules.h"
 #include "platform/animation/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -21,7 +25,7 @@ public:
     void tick() override;
     void onTrigger(const Contact& c) override;
 
-    void Tixe2();  // copies the run's coin count to CoinTimee and its label
+    void Tixe2();  // copies the run's coin count to runCoins and its label
     void Cool();   // the finishing routine without a contact (level 20)
     void Vector();
     void UpdateNo();
@@ -34,27 +38,39 @@ public:
     void CMbark();
     void EnemysNum(float Enem);
 
-    ObjRef gaem, gaemOver, im1, im2, pnal, Mnu, tix3, tix2, tix1, CnsCoin, tixMnyG;
-    Ref<Label> tixMny;
-    ObjRef im3;
-    float Enmy = 0;  // enemies defeated in this run
-    float Tru = 0;   // 2: the level-11 message has been shown, ever
-    ObjRef Mbark;
-    bool gaemb = false;  // the goal was reached
-    float CoinTimee = 0;
+    // Scene objects, by their bound names.
+    ObjRef endPanel;                         // "gaem": shown at the goal
+    ObjRef gameOverPanel;                    // "gaemOver": hidden in every tick after the goal
+    ObjRef starImage1, starImage2;           // "im1", "im2"
+    ObjRef levelPanel;                       // "pnal": hidden at the goal
+    ObjRef menuPanel;                        // "Mnu": hidden at the goal and by UpdateNo
+    ObjRef starText3, starText2, starText1;  // "tix3", "tix2", "tix1"
+    ObjRef chestPanel;                       // "CnsCoin": a chest was taken in this run
+    ObjRef coinNote;                         // "tixMnyG"
+    Ref<Label> coinLabel;                    // "tixMny": the run's coins
+    ObjRef starImage3;                       // "im3"
+    float enemiesDefeated = 0;               // "Enmy": in this run
+    float messageShown = 0;                  // "Tru": 2 once the level-11 message was shown, ever
+    ObjRef message;                          // "Mbark": the level-11 message
+    bool goalReached = false;                // "gaemb"
+    float runCoins = 0;                      // "CoinTimee": coins gained in this run
 
 private:
     void finish();
+    void rate(std::span<const StarRating> ratings);
+    // The end of a rated run: closing steps, the hero stopped, then the
+    // message where it is due (not after a chest panel).
+    void endRun(bool chestPanelShown);
     bool closingSteps();
     bool stopHeroAndAnimate();
-    void level11Step();
-    bool puzzleSolved() const;
+    void showMessageOnce();
+    bool departsIn(GoalDeparture departure, const MobileNew& record) const;
 
-    Ref<TileMap> r;
-    Ref<MobileNew> MoblNew;
+    Ref<TileMap> tileMap;   // "r": switched off at the goal
+    Ref<MobileNew> record;  // "MoblNew": the level progress record found at start
     Ref<Animator> anim;
     bool rated_ = false;  // the run has been rated; the goal does not pay twice
-    StoreKey truKey_{"Tru"};
+    StoreKey messageKey_{"Tru"};
 };
 
 class M : public Component {
