@@ -64,6 +64,22 @@ TEST_F(contentLevelButtons, UnbuiltLevelsLookUnavailableWithAReadableSoonMark) {
     EXPECT_GT(unbuilt, 0) << "every level is built: the soon marks can go, and this test";
 }
 
+TEST_F(contentLevelButtons, BuiltLevelsAreEnteredByTheirButtons) {
+    // The level buttons 1 to 24 call the level-select operation of their
+    // level; a built level has no soon mark any more.
+    for (int n = 1; n <= 24; ++n) {
+        std::string name = "Level" + std::to_string(n);
+        if (!fs::exists(contentDir() / "scenes" / ("Levele" + std::to_string(n) + ".json")))
+            continue;
+        auto* button = object(name) ? object(name)->get<Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_EQ(button->onClick.size(), 1u) << name;
+        EXPECT_EQ(button->onClick[0].targetClass, "MobileNew") << name;
+        EXPECT_EQ(button->onClick[0].op, "b" + std::to_string(n)) << name;
+        EXPECT_EQ(object(name + "Soon"), nullptr) << name << " is built but still marked soon";
+    }
+}
+
 TEST_F(contentLevelButtons, EveryButtonAfterTheFirstHasALock) {
     for (int n = 2; n <= 24; ++n) {
         SceneObject* lock = object("Lock" + std::to_string(n));

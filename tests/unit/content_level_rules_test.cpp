@@ -1,0 +1,121 @@
+// The rules that depend on the level, checked on the objects of each built
+// level scene (content/LEVELS.md has the table): the gates, the restarts,
+// the end panel, the goal's level-cleared operation, the camera and how far
+// the level runs for the camera's bounds, and level 8's spring and hint.
+#include <filesystem>
+
+#include "content_scene.h"
+#include "platform/animation/event_relay.h"
+#include "platform/ui/widgets.h"
+
+namespace fh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelRules {
+    int n;
+    std::vector<std::string> gates;  // components the scene must hold
+    float lastX;  // the flag and the end wall stand left of this: the camera's bound + 8 (the
+                  // screen's half width)
+};
+
+// Clamp 42.12 for some hero kind: the screen ends near x = 50; clamp 72: near 80.
+const std::vector<LevelRules> kLevels = {
+    {1, {"Box1"}, 50}, {2, {"Box2"}, 50},   {3, {"Box3"}, 50},    {4, {"Box4"}, 50},
+    {5, {"Box5"}, 50}, {6, {"Box6"}, 50},   {7, {"Box7"}, 50},    {8, {"Sc", "Box8"}, 80},
+    {9, {"Box9"}, 80}, {10, {"Box10"}, 50}, {11, {"Box11"}, 1e9}, {12, {"Box12"}, 50},
+};
+
+bool built(int n) {
+    return fs::exists(contentDir() / "scenes" / ("Levele" + std::to_string(n) + ".json"));
+}
+
+std::vector<std::string> ops(const std::vector<Binding>& list) {
+    std::vector<std::string> out;
+    for (auto& b : list) out.push_back(b.targetClass + "." + b.op);
+    return out;
+}
+
+class LevelScene : public ContentScene {
+protected:
+    const std::vector<Binding>& clicks(const std::string& path) {
+        SceneObject* o = object(path);
+        EXPECT_NE(o, nullptr) << path;
+        static const std::vector<Binding> none;
+        auto* b = o ? o->get<Button>() : nullptr;
+        return b ? b->onClick : none;
+    }
+    Component* first(const std::string& cls) {
+        const ClassInfo* info = registry.find(cls);
+        return info ? engine->scene()->findFirst(*info) : nullptr;
+    }
+};
+
+class contentLevelRules : public LevelScene, public ::testing::WithParamInterface<LevelRules> {};
+
+TEST_P(contentLevelRules, TheLevelsRulesSitOnItsObjects) {
+    const LevelRules& l = GetParam();
+    if (!built(l.n)) GTEST_SKIP() << "Levele" << l.n << " is not built yet";
+    std::string n = std::to_string(l.n);
+    ASSERT_TRUE(load("Levele" + n)) << error();
+
+    for (auto& gate : l.gates) EXPECT_NE(first(gate), nullptr) << "no " << gate;
+    EXPECT_NE(first("tslsk"), nullptr);
+
+    // Restarts reload the same level: by build index up to 11, through level
+    // select after that.
+    std::string restart = l.n <= 11 ? "MobileGood.Restart" + n : "MobileNew.b" + n;
+    for (const char* path : {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart"})
+        EXPECT_EQ(ops(clicks(path)), (std::vector<std::string>{restart})) << path;
+
+    // The end panel marks the level cleared first; "Next level" leads on
+    // while there is a next level, else to the menu.
+    std::string cleared = "MobileNew.B" + n + "bt";
+    std::string next = built(l.n + 1) ? "MobileNew.b" + std::to_string(l.n + 1) : "MobileGood.Back";
+    EXPECT_EQ(ops(clicks("Hud/EndPanel/NextButton")), (std::vector<std::string>{cleared, next}));
+    EXPECT_EQ(ops(clicks("Hud/EndPanel/EndRestart")), (std::vector<std::string>{cleared, restart}));
+    EXPECT_EQ(ops(clicks("Hud/EndPanel/EndMenu")),
+              (std::vector<std::string>{cleared, "MobileGood.Back"}));
+    auto* relay = object("Goal")->get<EventRelay>();
+    ASSERT_NE(relay, nullptr);
+    EXPECT_EQ(ops(relay->onRelay), (std::vector<std::string>{cleared}));
+
+    // The camera keeps its height (level 11 moves it by zones); the flag
+    // stands where every hero's camera still shows it.
+    if (l.n != 11) {
+        EXPECT_FLOAT_EQ(object("Camera")->position().y, 0.75f);
+    }
+    EXPECT_LT(object("Goal")->position().x + 1, l.lastX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, contentLevelRules, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return "level" + std::to_string(info.param.n); });
+
+class contentLevel8 : public LevelScene {};
+
+TEST_F(contentLevel8, TheSpringShowsItsNoteAndEveryHeroCarriesTheHint) {
+    if (!built(8)) GTEST_SKIP();
+    ASSERT_TRUE(load("Levele8")) << error();
+    SceneObject* spring = object("Spring");
+    ASSERT_NE(spring, nullptr);
+    const FieldInfo* text = registry.find("Box8")->field("Text");
+    Component* box8 = first("Box8");
+    ASSERT_NE(box8, nullptr);
+    EXPECT_EQ(text->ref<ObjRef>(*box8).get(), object("Hud/SpringNote"));
+    EXPECT_FALSE(object("Hud/SpringNote")->shownSelf());
+    for (const char* hero :
+         {"PlayerHealth", "PlayerNijaHealth", "PlayerNijaPlseHealth", "PlayerBntHealth"}) {
+        const ClassInfo* cls = registry.find(hero);
+        Component* health = nullptr;
+        for (SceneObject* o : engine->scene()->objects())
+            for (auto& c : o->components())
+                if (&c->classInfo() == cls) health = c.get();
+        ASSERT_NE(health, nullptr) << hero;
+        EXPECT_EQ(cls->field("text")->ref<ObjRef>(*health).get(), object("Hud/Hint")) << hero;
+    }
+    EXPECT_FALSE(object("Hud/Hint")->shownSelf());
+}
+
+}  // namespace
+}  // namespace fh::test
