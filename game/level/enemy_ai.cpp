@@ -4,7 +4,7 @@ namespace fh {
 
 EnemyAI::EnemyAI(HeroKind watched) : watched_(watched) {
     // The Nija variant is made to swing from two units away.
-    if (watched == HeroKind::Nija) AttackR = 2;
+    if (watched == HeroKind::Nija) swingRange = 2;
 }
 
 std::string_view enemyAIClassName(HeroKind k) {
@@ -18,42 +18,42 @@ void EnemyAI::start() {
 }
 
 void EnemyAI::tick() {
-    // A missing or removed hero skips the tick; Dis1 keeps its last value.
+    // A missing or removed hero skips the tick; heroDistance keeps its last value.
     if (!hero) return;
-    Dis1 = planarDistance(hero->position(), object().position());
-    Fi();
-    if (isP)
-        AttackTarger();
-    else if (Dis1 < ChasR)
-        isP = true;  // alerted; the chase starts next tick
+    heroDistance = planarDistance(hero->position(), object().position());
+    faceHero();
+    if (alerted)
+        closeIn();
+    else if (heroDistance < alertRange)
+        alerted = true;  // alerted; the chase starts next tick
 }
 
-void EnemyAI::Fi() {
+void EnemyAI::faceHero() {
     if (!hero) return;
     bool heroOnRight = hero->position().x > object().position().x;
-    if (heroOnRight == isp) return;
+    if (heroOnRight == facingRight) return;
     // Negate, never set: the scene's own orientation is the left-facing one.
     Vec3 s = object().localScale();
     object().setLocalScale({-s.x, s.y, s.z});
-    isp = heroOnRight;
+    facingRight = heroOnRight;
 }
 
-void EnemyAI::AttackTarger() {
-    // Both tests use this tick's distance: at exactly AttackR it steps and swings.
-    if (Dis1 >= AttackR) Chass();
-    if (Dis1 <= AttackR) SwingOn();
+void EnemyAI::closeIn() {
+    // Both tests use this tick's distance: at exactly swingRange it steps and swings.
+    if (heroDistance >= swingRange) chase();
+    if (heroDistance <= swingRange) swing();
 }
 
-void EnemyAI::Chass() {
+void EnemyAI::chase() {
     if (!hero) return;
     object().setPosition(
-        moveTowardPlanar(object().position(), hero->position(), Speed * deltaTime()));
+        moveTowardPlanar(object().position(), hero->position(), speed * deltaTime()));
     if (!anim) return;
     anim->setInt("idle", 1);
     anim->setBool("attack", false);
 }
 
-void EnemyAI::SwingOn() {
+void EnemyAI::swing() {
     if (anim) anim->setBool("attack", true);
 }
 

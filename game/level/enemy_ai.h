@@ -1,6 +1,6 @@
 #pragma once
 // An ordinary enemy's behaviour: face the watched hero, wait until it comes
-// within ChasR, then chase it for good and swing when within AttackR.
+// within alertRange, then chase it for good and swing when within swingRange.
 // One implementation; the four classes (AI, AINija, AINijaPlse, AIBnt) differ
 // only in the hero they watch and in AINija's default swing range.
 #include <limits>
@@ -22,11 +22,11 @@ public:
     void start() override;
     void tick() override;
 
-    ObjRef hero;  // the watched hero's object; the field is named after the hero
-    float AttackR = 0;
-    float Speed = 10;  // 0 once the enemy is dead
-    float ChasR = 5;
-    float EnmR = 0;  // read by the hero's attack, not by the behaviour
+    ObjRef hero;           // the watched hero's object; the field is named after the hero
+    float swingRange = 0;  // "AttackR": swings within it, world units
+    float speed = 10;      // "Speed": chase speed, world units per second; 0 once dead
+    float alertRange = 5;  // "ChasR": alerted within it, world units
+    float reach = 0;       // "EnmR": compared by the hero's attack, not used here
     Ref<SoundSource> audio;
 
 protected:
@@ -34,16 +34,18 @@ protected:
     static void bindFor(ClassBinder<T>& b, HeroKind watched);
 
 private:
-    void Fi();
-    void AttackTarger();
-    void Chass();
-    void SwingOn();
+    // The bound private steps "Fi", "AttackTarger", "Chass", "SwingOn".
+    void faceHero();
+    void closeIn();  // chase, swing, or both at exactly swingRange
+    void chase();
+    void swing();
 
     HeroKind watched_;
-    bool isP = false;  // alerted; never cleared
+    bool alerted = false;  // "isP": the hero came within alertRange; never cleared
     Ref<Animator> anim;
-    bool isp = false;  // mirrored to face a hero on the right
-    float Dis1 = std::numeric_limits<float>::infinity();
+    bool facingRight = false;  // "isp": mirrored to face a hero on the right
+    // "Dis1": to the hero in the x-y plane at the last tick, world units.
+    float heroDistance = std::numeric_limits<float>::infinity();
 };
 
 template <HeroKind K>
@@ -59,19 +61,19 @@ std::string_view enemyAIClassName(HeroKind k);
 template <class T>
 void EnemyAI::bindFor(ClassBinder<T>& b, HeroKind watched) {
     b.template field<ObjRef>(std::string(heroName(watched)), &EnemyAI::hero);
-    b.template field<bool>("isP", &EnemyAI::isP, Access::Private);
-    b.template field<float>("AttackR", &EnemyAI::AttackR);
-    b.template field<float>("Speed", &EnemyAI::Speed);
-    b.template field<float>("ChasR", &EnemyAI::ChasR);
+    b.template field<bool>("isP", &EnemyAI::alerted, Access::Private);
+    b.template field<float>("AttackR", &EnemyAI::swingRange);
+    b.template field<float>("Speed", &EnemyAI::speed);
+    b.template field<float>("ChasR", &EnemyAI::alertRange);
     b.template field<Ref<Animator>>("anim", &EnemyAI::anim, Access::Private);
-    b.template field<bool>("isp", &EnemyAI::isp, Access::Private);
-    b.template field<float>("EnmR", &EnemyAI::EnmR);
+    b.template field<bool>("isp", &EnemyAI::facingRight, Access::Private);
+    b.template field<float>("EnmR", &EnemyAI::reach);
     b.template field<Ref<SoundSource>>("audio", &EnemyAI::audio);
-    b.template field<float>("Dis1", &EnemyAI::Dis1, Access::Private);
-    b.op("Fi", &EnemyAI::Fi, Access::Private);
-    b.op("AttackTarger", &EnemyAI::AttackTarger, Access::Private);
-    b.op("Chass", &EnemyAI::Chass, Access::Private);
-    b.op("SwingOn", &EnemyAI::SwingOn, Access::Private);
+    b.template field<float>("Dis1", &EnemyAI::heroDistance, Access::Private);
+    b.op("Fi", &EnemyAI::faceHero, Access::Private);
+    b.op("AttackTarger", &EnemyAI::closeIn, Access::Private);
+    b.op("Chass", &EnemyAI::chase, Access::Private);
+    b.op("SwingOn", &EnemyAI::swing, Access::Private);
 }
 
 }  // namespace fh

@@ -30,42 +30,42 @@ EnemyAI* variantOn(const Component& from, HeroKind watched) {
 
 void EnemyHealth::bind(ClassBinder<EnemyHealth>& b) {
     b.field("anim", &EnemyHealth::anim, Access::Private);
-    b.field("Health", &EnemyHealth::Health);
-    b.field("health", &EnemyHealth::health);
+    b.field("Health", &EnemyHealth::health);
+    b.field("health", &EnemyHealth::healthBar);
     b.field("isDead", &EnemyHealth::isDead, Access::Private);
-    b.field("enmyC", &EnemyHealth::enmyC, Access::Private);
+    b.field("enmyC", &EnemyHealth::ai, Access::Private);
     b.field("damage", &EnemyHealth::damage);
     b.field("damageNija", &EnemyHealth::damageNija);
-    b.field("DeleyTime", &EnemyHealth::DeleyTime, Access::Private);
-    b.field("c", &EnemyHealth::c, Access::Private);
-    b.field("ri", &EnemyHealth::ri, Access::Private);
+    b.field("DeleyTime", &EnemyHealth::removeDelay, Access::Private);
+    b.field("c", &EnemyHealth::collider, Access::Private);
+    b.field("ri", &EnemyHealth::body, Access::Private);
     b.op("Die", &EnemyHealth::Die, Access::Private);
 }
 
 void EnemyHealth::start() {
     anim = sibling<Animator>();
-    enmyC = variantOn(*this, HeroKind::Mharb);
-    c = sibling<CircleCollider>();
-    ri = sibling<Body>();
+    ai = variantOn(*this, HeroKind::Mharb);
+    collider = sibling<CircleCollider>();
+    body = sibling<Body>();
 }
 
 void EnemyHealth::onTrigger(const Contact& contact) {
     if (contact.tag == kSwordTag && !hit(damage)) return;
     if (contact.tag == kNijaSwordTag && !hit(damageNija)) return;
-    if (health) health->value = Health;
+    if (healthBar) healthBar->value = health;
 }
 
 bool EnemyHealth::hit(float amount) {
-    Health -= amount;
+    health -= amount;
     // Only the blow that kills counts: two sword contacts in one step must
     // not count one enemy twice.
-    if (Health > 0 || isDead) return true;
+    if (health > 0 || isDead) return true;
     auto* goal = find<Coll>();
     if (!goal) return false;
     goal->enemiesDefeated += 1;
-    auto* total = find<Enemys>();
-    if (!total) return false;
-    total->NumEnmy += 1;
+    auto* kills = find<Enemys>();
+    if (!kills) return false;
+    kills->total += 1;
     Die();
     return true;
 }
@@ -75,12 +75,12 @@ void EnemyHealth::Die() {
     isDead = true;
     if (!anim) return;
     anim->setTrigger("Dead");
-    if (!enmyC) return;
-    enmyC->Speed = 0;
+    if (!ai) return;
+    ai->speed = 0;
     for (HeroKind k : {HeroKind::Nija, HeroKind::NijaPlse, HeroKind::Bnt}) {
         auto* variant = variantOn(*this, k);
         if (!variant) return;
-        variant->Speed = 0;
+        variant->speed = 0;
     }
     auto* record = find<MobileNew>();
     if (!record) return;
@@ -88,11 +88,11 @@ void EnemyHealth::Die() {
     Vec3 p = object().position();
     object().setPosition({p.x, level11 ? kDeadHeightLevel11 : kDeadHeight, 0.0f});
     log(level11 ? "yse" : "No");
-    if (!c) return;
-    c->setTrigger(true);
-    if (!ri) return;
-    ri->setSimulated(false);
-    destroyObject(object(), DeleyTime);
+    if (!collider) return;
+    collider->setTrigger(true);
+    if (!body) return;
+    body->setSimulated(false);
+    destroyObject(object(), removeDelay);
 }
 
 void EnemyAttack::bind(ClassBinder<EnemyAttack>& b) {
@@ -100,7 +100,7 @@ void EnemyAttack::bind(ClassBinder<EnemyAttack>& b) {
     b.field("Nija", &EnemyAttack::Nija, Access::Private);
     b.field("NijaPlse", &EnemyAttack::NijaPlse, Access::Private);
     b.field("damage", &EnemyAttack::damage);
-    b.field("f", &EnemyAttack::f, Access::Private);
+    b.field("f", &EnemyAttack::push, Access::Private);
     b.field("pay", &EnemyAttack::pay, Access::Private);
     b.op("AttackHit", &EnemyAttack::AttackHit);
 }
@@ -131,8 +131,8 @@ void EnemyAttack::AttackHit() {
     if (isMarked(pay->NijaPlse) && !hurt(HeroKind::NijaPlse)) return;
     if (isMarked(pay->Bnt) && !hurt(HeroKind::Bnt)) return;
     // Toward +x in world space, whichever way the attacker faces.
-    f.x = kPushAfterBlow;
-    object().setPosition(object().position() + f);
+    push.x = kPushAfterBlow;
+    object().setPosition(object().position() + push);
 }
 
 }  // namespace fh

@@ -21,10 +21,10 @@ public:
     void start() override;
     void onTrigger(const Contact& c) override;
 
-    float Health = 100;
-    Ref<Slider> health;    // the health bar
-    float damage = 0;      // lost per contact with a "Sord" collider
-    float damageNija = 0;  // lost per contact with a "SordNija" collider
+    float health = 100;     // "Health": health points
+    Ref<Slider> healthBar;  // "health"
+    float damage = 0;       // lost per contact with a "Sord" collider
+    float damageNija = 0;   // lost per contact with a "SordNija" collider
 
 private:
     // False when a lookup failed and the hit handling ends.
@@ -33,10 +33,10 @@ private:
 
     Ref<Animator> anim;
     bool isDead = false;
-    Ref<EnemyAI> enmyC;  // the AI variant on this object
-    float DeleyTime = 2;
-    Ref<CircleCollider> c;
-    Ref<Body> ri;
+    Ref<EnemyAI> ai;        // "enmyC": the AI variant on this object (the one watching Mharb)
+    float removeDelay = 2;  // "DeleyTime": seconds from death to removal
+    Ref<CircleCollider> collider;  // "c"
+    Ref<Body> body;                // "ri"
 };
 
 class EnemyAttack : public Component {
@@ -51,7 +51,7 @@ private:
     bool hurt(HeroKind k);  // false when the hero's health is not found
 
     Ref<HeroHealth> Mharb, Nija, NijaPlse;  // found at start, not used later
-    Vec3 f{};                               // the push after a blow
+    Vec3 push{};                            // "f": the push after a blow, world units
     Ref<Pay> pay;
 };
 

@@ -31,18 +31,18 @@ void MarkGate::onTrigger(const Contact& c) {
 ScGate::ScGate() : MarkGate(marksOf("Sc")) {}
 
 void Box8::bind(ClassBinder<Box8>& b) {
-    b.field("Driaaa", &Box8::Driaaa, Access::Private);
-    b.field("Text", &Box8::Text);
+    b.field("Driaaa", &Box8::touched, Access::Private);
+    b.field("Text", &Box8::message);
 }
 
 void Box8::onTrigger(const Contact& c) {
     if (c.tag != kHeroTag) return;
-    Driaaa = true;
-    if (Text) Text->show();
+    touched = true;
+    if (message) message->show();
 }
 
 void Box8::tick() {
-    if (!Driaaa) return;
+    if (!touched) return;
     auto* pay = find<Pay>();
     if (!pay) return;
     auto kind = pay->firstActive();

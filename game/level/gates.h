@@ -59,8 +59,8 @@ private:
 class ScGate : public MarkGate {
 public:
     ScGate();
-    static void bind(ClassBinder<ScGate>& b) { b.field("Text", &ScGate::Text); }
-    ObjRef Text;
+    static void bind(ClassBinder<ScGate>& b) { b.field("Text", &ScGate::message); }
+    ObjRef message;  // "Text"
 };
 
 class Box8 : public Component {
@@ -69,10 +69,10 @@ public:
     void tick() override;
     void onTrigger(const Contact& c) override;
 
-    ObjRef Text;  // shown when the hero touches the gate
+    ObjRef message;  // "Text": shown when the hero touches the gate
 
 private:
-    bool Driaaa = false;  // touched; never cleared in the scene
+    bool touched = false;  // "Driaaa": never cleared in the scene
 };
 
 class S : public Component {

@@ -9,9 +9,9 @@ namespace fh {
 
 void Attack::bind(ClassBinder<Attack>& b) {
     b.field("anim", &Attack::anim, Access::Private);
-    b.field("EnmyC", &Attack::EnmyC, Access::Private);
-    b.field("attackR", &Attack::attackR, Access::Private);
-    b.field("attack", &Attack::attack, Access::Private);
+    b.field("EnmyC", &Attack::firstEnemy, Access::Private);
+    b.field("attackR", &Attack::attackReach, Access::Private);
+    b.field("attack", &Attack::swingAsked, Access::Private);
     b.op("PlayerInput", &Attack::PlayerInput);
     b.op("MobileAttack", &Attack::MobileAttack);
     b.op("StopAttack", &Attack::StopAttack);
@@ -20,25 +20,25 @@ void Attack::bind(ClassBinder<Attack>& b) {
 void Attack::start() {
     anim = sibling<Animator>();
     const ClassInfo* ai = engine().registry().find(enemyAIClassName(HeroKind::Mharb));
-    EnmyC = ai ? static_cast<EnemyAI*>(findClass(*ai)) : nullptr;
-    hadEnemy_ = static_cast<bool>(EnmyC);
-    if (EnmyC) enemyReach_ = EnmyC->EnmR;
+    firstEnemy = ai ? static_cast<EnemyAI*>(findClass(*ai)) : nullptr;
+    hadEnemy_ = static_cast<bool>(firstEnemy);
+    if (firstEnemy) enemyReach_ = firstEnemy->reach;
 }
 
 void Attack::tick() {
     if (!keyboardAttack()) return;
-    if (EnmyC) enemyReach_ = EnmyC->EnmR;
-    if (attack) {
+    if (firstEnemy) enemyReach_ = firstEnemy->reach;
+    if (swingAsked) {
         // Without an enemy the request stays pending, as the tick stops here.
         if (!hadEnemy_) return;
-        if (attackR < enemyReach_) {
+        if (attackReach < enemyReach_) {
             if (!anim) return;
             anim->setTrigger("Attack");
             anim->setTrigger("DublAttack");
             log("Enme");
         }
     }
-    attack = false;
+    swingAsked = false;
 }
 
 bool Attack::swingChoice() {
@@ -51,7 +51,7 @@ bool Attack::swingChoice() {
         if (!strong || !anim) return false;
         anim->setTrigger(isMarked(strong->inUse(k)) ? "DublAttack" : "Attack");
     }
-    attack = true;
+    swingAsked = true;
     return true;
 }
 
@@ -69,7 +69,7 @@ void Attack::MobileAttack() {
 }
 
 void Attack::StopAttack() {
-    attack = false;
+    swingAsked = false;
 }
 
 }  // namespace fh

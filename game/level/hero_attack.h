@@ -26,10 +26,10 @@ private:
     bool keyboardAttack();
 
     Ref<Animator> anim;
-    Ref<EnemyAI> EnmyC;  // the first enemy of the scene, fixed at start
-    float attackR = 0;
-    bool attack = false;  // requested since the last tick
-    // The reach of EnmyC, kept for when its object has been removed.
+    Ref<EnemyAI> firstEnemy;  // "EnmyC": the first enemy of the scene, fixed at start
+    float attackReach = 0;    // "attackR": the hero's reach, world units (set in the scene)
+    bool swingAsked = false;  // "attack": requested since the last tick
+    // The reach of firstEnemy, kept for when its object has been removed.
     bool hadEnemy_ = false;
     float enemyReach_ = 0;
 };

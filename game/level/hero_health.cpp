@@ -38,23 +38,23 @@ bool damageActiveHero(const Component& from, float amount) {
 }
 
 void HeroHealth::start() {
-    Mot2 = store().getFloat(mot2Key_);
+    deaths = store().getFloat(deathsKey_);
     anim = sibling<Animator>();
-    if (!gemO) return;
-    gemO->hide();
+    if (!gameOverPanel) return;
+    gameOverPanel->hide();
 }
 
 void HeroHealth::tick() {
-    store().setFloat(mot2Key_, Mot2);
-    if (!Health) return;
-    Health->text = floatText(H);
-    if (!hh) return;
-    hh->value = H;
+    store().setFloat(deathsKey_, deaths);
+    if (!healthText) return;
+    healthText->text = floatText(H);
+    if (!healthBar) return;
+    healthBar->value = H;
     auto* record = find<MobileNew>();
     if (!record) return;
-    if (isMarked(record->current(8)) && !Menu && Mot2 >= 2) {
-        if (!text) return;
-        text->show();
+    if (isMarked(record->current(8)) && !hintClosed && deaths >= 2) {
+        if (!hint) return;
+        hint->show();
     }
 }
 
@@ -75,7 +75,7 @@ void HeroHealth::TakeDamage(float damage) {
 void HeroHealth::DeadMharb() {
     if (isDead || runRated()) return;
     isDead = true;
-    Mot2 += 1;
+    deaths += 1;
     auto* move = sibling<PlayerMove>();
     if (!move) return;
     move->stop();
@@ -85,8 +85,8 @@ void HeroHealth::DeadMharb() {
     auto* camera = find<CameraFolo>();
     if (!camera) return;
     camera->setEnabled(false);
-    if (!Pn) return;
-    Pn->hide();
+    if (!playPanel) return;
+    playPanel->hide();
     if (!anim) return;
     anim->setTrigger("Dead");
     destroyObject(object(), kRemoveAfterDeath);
@@ -102,12 +102,12 @@ void HeroHealth::DeadMharb() {
 }
 
 void HeroHealth::Gem() {
-    if (!gemO) return;
-    gemO->show();
-    if (!Pn) return;
-    Pn->hide();
-    if (!Mn) return;
-    Mn->hide();
+    if (!gameOverPanel) return;
+    gameOverPanel->show();
+    if (!playPanel) return;
+    playPanel->hide();
+    if (!statusPanel) return;
+    statusPanel->hide();
 }
 
 }  // namespace fh

@@ -29,11 +29,13 @@ public:
     // Game-over panel: bound to a control or the death animation.
     void Gem();
 
-    float H = 100;      // health points; not clamped
-    bool Menu = false;  // the level-8 hint was closed in this run
-    ObjRef Pn, Mn, text;
-    float Mot2 = 0;       // deaths over all sessions, mirrored in "Mot2"
-    bool isDead = false;  // the death sequence has run
+    float H = 100;            // health points; not clamped
+    bool hintClosed = false;  // "Menu": the level-8 hint was closed in this run
+    ObjRef playPanel;         // "Pn": hidden at death and by Gem
+    ObjRef statusPanel;       // "Mn": hidden by Gem
+    ObjRef hint;              // "text": the level-8 hint, shown after two deaths
+    float deaths = 0;         // "Mot2": over all sessions, mirrored in the store
+    bool isDead = false;      // the death sequence has run
 
 protected:
     template <class T>
@@ -46,11 +48,11 @@ private:
     bool runRated() const;
 
     HeroKind kind_;
-    Ref<Label> Health;
-    Ref<Slider> hh;
+    Ref<Label> healthText;  // "Health": shows H
+    Ref<Slider> healthBar;  // "hh": shows H
     Ref<Animator> anim;
-    ObjRef gemO;
-    StoreKey mot2Key_{"Mot2"};
+    ObjRef gameOverPanel;  // "gemO": hidden at start, shown by Gem
+    StoreKey deathsKey_{"Mot2"};
 };
 
 // The class of one hero kind, so that each lists its fields in its own order.
@@ -78,26 +80,28 @@ void HeroHealth::bindFor(ClassBinder<T>& b, HeroKind kind) {
             case kH:
                 return b.template field<float>("H", &HeroHealth::H);
             case kHealth:
-                return b.template field<Ref<Label>>("Health", &HeroHealth::Health, Access::Private);
+                return b.template field<Ref<Label>>("Health", &HeroHealth::healthText,
+                                                    Access::Private);
             case kText:
-                return b.template field<ObjRef>("text", &HeroHealth::text);
+                return b.template field<ObjRef>("text", &HeroHealth::hint);
             case kHh:
-                return b.template field<Ref<Slider>>("hh", &HeroHealth::hh, Access::Private);
+                return b.template field<Ref<Slider>>("hh", &HeroHealth::healthBar, Access::Private);
             case kAnim:
                 return b.template field<Ref<Animator>>("anim", &HeroHealth::anim, Access::Private);
             case kIsDead:
                 return b.template field<bool>("isDead", &HeroHealth::isDead,
                                               deadIsPublic ? Access::Public : Access::Private);
             case kMenu:
-                return b.template field<bool>("Menu", &HeroHealth::Menu);
+                return b.template field<bool>("Menu", &HeroHealth::hintClosed);
             case kGemO:
-                return b.template field<ObjRef>("gemO", &HeroHealth::gemO, Access::Private);
+                return b.template field<ObjRef>("gemO", &HeroHealth::gameOverPanel,
+                                                Access::Private);
             case kPn:
-                return b.template field<ObjRef>("Pn", &HeroHealth::Pn);
+                return b.template field<ObjRef>("Pn", &HeroHealth::playPanel);
             case kMn:
-                return b.template field<ObjRef>("Mn", &HeroHealth::Mn);
+                return b.template field<ObjRef>("Mn", &HeroHealth::statusPanel);
             case kMot2:
-                return b.template field<float>("Mot2", &HeroHealth::Mot2);
+                return b.template field<float>("Mot2", &HeroHealth::deaths);
         }
     };
     // Each class lists the same fields in its own order.

@@ -37,9 +37,9 @@ void If::Cluz() {
     if (!active) return;
     auto* health = findHeroHealth(*this, *active);
     if (!health) return;
-    health->Menu = true;
-    if (!health->text) return;
-    health->text->hide();
+    health->hintClosed = true;
+    if (!health->hint) return;
+    health->hint->hide();
 }
 
 }  // namespace fh

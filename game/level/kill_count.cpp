@@ -6,18 +6,18 @@ namespace fh {
 
 void Enemys::bind(ClassBinder<Enemys>& b) {
     b.field("NumEnmyTime", &Enemys::NumEnmyTime);
-    b.field("NumEnmy", &Enemys::NumEnmy);
-    b.field("EnmyTime", &Enemys::EnmyTime, Access::Private);
+    b.field("NumEnmy", &Enemys::total);
+    b.field("EnmyTime", &Enemys::goal, Access::Private);
     b.op("Dilet", &Enemys::Dilet);
 }
 
 void Enemys::start() {
-    NumEnmy = store().getFloat(numKey_);
-    EnmyTime = find<Coll>();
+    total = store().getFloat(numKey_);
+    goal = find<Coll>();
 }
 
 void Enemys::tick() {
-    store().setFloat(numKey_, NumEnmy);
+    store().setFloat(numKey_, total);
 }
 
 }  // namespace fh

@@ -13,13 +13,13 @@ public:
     static void bind(ClassBinder<Enemys>& b);
     void start() override;
     void tick() override;
-    void Dilet() { NumEnmy = 0; }  // the next tick stores the 0
+    void Dilet() { total = 0; }  // the next tick stores the 0
 
-    float NumEnmyTime = 0;
-    float NumEnmy = 0;  // mirrors "NumEnmy"
+    float NumEnmyTime = 0;  // carried by scenes; nothing reads it
+    float total = 0;        // "NumEnmy": mirrors the stored "NumEnmy"
 
 private:
-    Ref<Coll> EnmyTime;
+    Ref<Coll> goal;  // "EnmyTime": the level's goal, found at start
     StoreKey numKey_{"NumEnmy"};
 };
 

@@ -13,14 +13,14 @@ constexpr float kCoinRemoveDelay = 0.1f;
 }  // namespace
 
 void Coin::bind(ClassBinder<Coin>& b) {
-    b.field("Anim", &Coin::Anim, Access::Private);
-    b.field("Au", &Coin::Au, Access::Private);
+    b.field("Anim", &Coin::anim, Access::Private);
+    b.field("Au", &Coin::sound, Access::Private);
 }
 
 void Coin::start() {
-    Anim = sibling<Animator>();
-    Au = sibling<SoundSource>();
-    if (Anim) Anim->setTrigger("0");
+    anim = sibling<Animator>();
+    sound = sibling<SoundSource>();
+    if (anim) anim->setTrigger("0");
 }
 
 void Coin::onTrigger(const Contact& c) {
@@ -31,35 +31,35 @@ void Coin::onTrigger(const Contact& c) {
     taken_ = true;
     bank->change(kCoinValue);
     bank->CoinTime += kCoinValue;
-    if (!Au) return;
-    Au->play();
+    if (!sound) return;
+    sound->play();
     destroyObject(object(), kCoinRemoveDelay);
 }
 
 void Chest::bind(ClassBinder<Chest>& b) {
-    b.field("Anim", &Chest::Anim, Access::Private);
-    b.field("Au", &Chest::Au, Access::Private);
+    b.field("Anim", &Chest::anim, Access::Private);
+    b.field("Au", &Chest::sound, Access::Private);
     b.field("CnsCoin1", &Chest::CnsCoin1);
-    b.field("CnzGam", &Chest::CnzGam);
+    b.field("CnzGam", &Chest::hideOnOpen);
     b.field("Cnz", &Chest::Cnz);
-    b.field("CnzTrue", &Chest::CnzTrue, Access::Private);
-    b.op("Plays", &Chest::Plays, Access::Private);
+    b.field("CnzTrue", &Chest::openedThisRun, Access::Private);
+    b.op("Plays", &Chest::markOpened, Access::Private);
 }
 
 void Chest::start() {
-    Anim = sibling<Animator>();
-    Au = sibling<SoundSource>();
+    anim = sibling<Animator>();
+    sound = sibling<SoundSource>();
     Cnz = 0;
     CnsCoin1 = store().getFloat(openedKey_);
-    if (!Anim) return;
-    if (kind_ == Kind::Solid) Anim->setBool("Play", true);
-    Anim->setTrigger("1");
+    if (!anim) return;
+    if (kind_ == Kind::Solid) anim->setBool("Play", true);
+    anim->setTrigger("1");
 }
 
 void Chest::tick() {
     store().setFloat(openedKey_, CnsCoin1);
     store().setFloat(cnzKey_, Cnz);
-    if (CnzTrue) Cnz = 2;
+    if (openedThisRun) Cnz = 2;
     // Hidden objects get no ticks: once hidden, the chest stays hidden.
     if (kind_ == Kind::Trigger) object().setShown(!isMarked(CnsCoin1));
 }
@@ -70,11 +70,11 @@ void Chest::onTrigger(const Contact& c) {
 
 void Chest::onCollision(const Contact& c) {
     // One chest pays once per run, however often the hero bumps into it.
-    if (kind_ == Kind::Solid && c.tag == kHeroTag && !CnzTrue) open();
+    if (kind_ == Kind::Solid && c.tag == kHeroTag && !openedThisRun) open();
 }
 
-void Chest::Plays() {
-    CnzTrue = true;
+void Chest::markOpened() {
+    openedThisRun = true;
     CnsCoin1 = 2;
     Cnz = 2;
     store().setFloat(openedKey_, 2);
@@ -82,9 +82,9 @@ void Chest::Plays() {
 }
 
 void Chest::open() {
-    Plays();
+    markOpened();
     // The lid opens on screen; nothing in the game's rules reads this.
-    if (Anim) Anim->setTrigger("Open");
+    if (anim) anim->setTrigger("Open");
     auto* bank = find<BankMny>();
     if (!bank) return;
     bank->change(kChestValue);
@@ -92,10 +92,10 @@ void Chest::open() {
     auto* marker = find<TaikdCnz>();
     if (!marker) return;
     marker->Cnz = 2;
-    if (!Au) return;
-    Au->play();
-    if (!CnzGam) return;
-    CnzGam->hide();
+    if (!sound) return;
+    sound->play();
+    if (!hideOnOpen) return;
+    hideOnOpen->hide();
 }
 
 }  // namespace fh

@@ -16,8 +16,8 @@ public:
     void onTrigger(const Contact& c) override;
 
 private:
-    Ref<Animator> Anim;
-    Ref<SoundSource> Au;
+    Ref<Animator> anim;
+    Ref<SoundSource> sound;
     bool taken_ = false;  // paid once; the object goes a moment later
 };
 
@@ -35,17 +35,17 @@ public:
     void onCollision(const Contact& c) override;
 
     float CnsCoin1 = 0;  // 2: a chest has been opened, in any level, ever
-    ObjRef CnzGam;       // hidden when the chest opens
+    ObjRef hideOnOpen;   // "CnzGam": hidden when the chest opens
     float Cnz = 0;       // 2: this chest was opened in this run
 
 private:
     void open();
-    void Plays();  // the opening record
+    void markOpened();  // "Plays": the opening record
 
     Kind kind_;
-    Ref<Animator> Anim;
-    Ref<SoundSource> Au;
-    bool CnzTrue = false;
+    Ref<Animator> anim;
+    Ref<SoundSource> sound;
+    bool openedThisRun = false;  // "CnzTrue"
     StoreKey openedKey_{"CnsCoin1"};
     StoreKey cnzKey_{"Cnz"};
 };

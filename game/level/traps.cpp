@@ -15,7 +15,7 @@ constexpr float kBottomTurn = -90.0f;  // where it turns up again
 
 void Trap2::bind(ClassBinder<Trap2>& b) {
     b.field("damage", &Trap2::damage);
-    b.op("damagee", &Trap2::damagee);
+    b.op("damagee", &Trap2::setDamage);
 }
 
 void Trap2::onTrigger(const Contact& c) {
@@ -26,34 +26,34 @@ void Trap2::onTrigger(const Contact& c) {
 }
 
 void RotiionTrap::bind(ClassBinder<RotiionTrap>& b) {
-    b.field("rotion", &RotiionTrap::rotion);
+    b.field("rotion", &RotiionTrap::turn);
     b.field("Speed", &RotiionTrap::Speed);
-    b.field("Smooth", &RotiionTrap::Smooth, Access::Private);
+    b.field("Smooth", &RotiionTrap::step, Access::Private);
 }
 
 void RotiionTrap::tick() {
-    if (rotion == kTurnUp && object().position().y >= kTopHeight) {
-        rotion = kTurnDown;
+    if (turn == kTurnUp && object().position().y >= kTopHeight) {
+        turn = kTurnDown;
         log("t");
-    } else if (rotion == kTurnDown && object().localRotation().z <= kBottomTurn) {
-        rotion = kTurnUp;
+    } else if (turn == kTurnDown && object().localRotation().z <= kBottomTurn) {
+        turn = kTurnUp;
         log("t");
         return;  // the turn back starts next tick
     }
-    if (rotion.z != 10 && rotion.z != -10) return;
-    Smooth = deltaTime() * Speed;
-    object().rotate(rotion * Smooth);
+    if (turn.z != 10 && turn.z != -10) return;
+    step = deltaTime() * Speed;
+    object().rotate(turn * step);
 }
 
 void RotiionTrap2::bind(ClassBinder<RotiionTrap2>& b) {
-    b.field("rotino", &RotiionTrap2::rotino);
+    b.field("rotino", &RotiionTrap2::turn);
     b.field("Speed", &RotiionTrap2::Speed);
-    b.field("Smooth", &RotiionTrap2::Smooth, Access::Private);
+    b.field("Smooth", &RotiionTrap2::step, Access::Private);
 }
 
 void RotiionTrap2::tick() {
-    Smooth = deltaTime() * Speed;
-    object().rotate(rotino * Smooth);
+    step = deltaTime() * Speed;
+    object().rotate(turn * step);
 }
 
 }  // namespace fh

@@ -10,7 +10,7 @@ class Trap2 : public Component {
 public:
     static void bind(ClassBinder<Trap2>& b);
     void onTrigger(const Contact& c) override;
-    void damagee(float dmh) { damage = dmh; }
+    void setDamage(float amount) { damage = amount; }  // "damagee"
 
     float damage = 0;  // health taken per contact
 };
@@ -23,24 +23,24 @@ public:
     static void bind(ClassBinder<RotiionTrap>& b);
     void tick() override;
 
-    Vec3 rotion{};  // degrees per second per unit of Speed, about x, y, z
+    Vec3 turn{};  // "rotion": degrees per second per unit of Speed, about x, y, z
     float Speed = 0;
 
 private:
-    float Smooth = 0;
+    float step = 0;  // "Smooth": this tick's share of the turn (seconds x Speed)
 };
 
-// Turns continuously by rotino x Speed degrees per second.
+// Turns continuously by turn x Speed degrees per second.
 class RotiionTrap2 : public Component {
 public:
     static void bind(ClassBinder<RotiionTrap2>& b);
     void tick() override;
 
-    Vec3 rotino{};
+    Vec3 turn{};  // "rotino": degrees per second per unit of Speed, about x, y, z
     float Speed = 0;
 
 private:
-    float Smooth = 0;
+    float step = 0;  // "Smooth": this tick's share of the turn (seconds x Speed)
 };
 
 }  // namespace fh

@@ -49,7 +49,7 @@ bool ScriptMya::showCoins(float coins) {
 bool ScriptMya::showEnemies() {
     auto* kills = find<fh::Enemys>();
     if (!kills) return false;
-    Enemys = kills->NumEnmy;
+    Enemys = kills->total;
     store().setFloat(enemysKey_, Enemys);
     if (!TextEnmys) return false;
     TextEnmys->text = floatText(Enemys);
