@@ -15,10 +15,10 @@ constexpr float kWelcomeGift = 100;
 }  // namespace
 
 void Pay::bind(ClassBinder<Pay>& b) {
-    b.field("NverMny", &Pay::NverMny);
-    b.field("Welcm", &Pay::Welcm);
-    b.field("cntrol", &Pay::cntrol);
-    b.field("CoinMny", &Pay::CoinMny, Access::Private);
+    b.field("NverMny", &Pay::notEnoughMoneyPanel);
+    b.field("Welcm", &Pay::welcomePanel);
+    b.field("cntrol", &Pay::controlsPanel);
+    b.field("CoinMny", &Pay::startBank, Access::Private);
     b.field("Coin", &Pay::Coin);
     b.field("Nija", &Pay::Nija);
     b.field("Bnt", &Pay::Bnt);
@@ -28,7 +28,7 @@ void Pay::bind(ClassBinder<Pay>& b) {
     b.field("BntB", &Pay::BntB);
     b.field("NijaPlseB", &Pay::NijaPlseB);
     b.field("Starte3", &Pay::Starte3);
-    b.field("mdreMny", &Pay::mdreMny, Access::Private);
+    b.field("mdreMny", &Pay::welcomeGiftDue, Access::Private);
     b.field("controlsAfterWelcome", &Pay::controlsAfterWelcome, Access::Private);
     b.op("CWelcom", &Pay::CWelcom);
     b.op("cntrool", &Pay::cntrool);
@@ -63,7 +63,7 @@ std::optional<HeroKind> Pay::firstActive(std::initializer_list<HeroKind> order) 
 }
 
 void Pay::start() {
-    CoinMny = find<BankMny>();
+    startBank = find<BankMny>();
     Store& s = store();
     Starte3 = s.getFloat(starteKey_);
     Nija = s.getFloat(nijaKey_);
@@ -78,10 +78,10 @@ void Pay::start() {
     if (Starte3 >= kWelcomeStarts) return;
 
     // Welcome: Mharb active, the panels over the menu, the gift at the next tick.
-    mdreMny = true;
+    welcomeGiftDue = true;
     setActiveFlags(HeroKind::Mharb);
     // One panel at a time: the controls panel opens when the welcome closes.
-    if (!cntrol || !showObjects(Welcm)) return;
+    if (!controlsPanel || !showObjects(welcomePanel)) return;
     controlsAfterWelcome = true;
     auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
     if (!menu) return;
@@ -92,14 +92,14 @@ void Pay::start() {
 void Pay::tick() {
     Store& s = store();
     s.setFloat(starteKey_, Starte3);
-    if (mdreMny) {
+    if (welcomeGiftDue) {
         auto* bank = find<BankMny>();
         if (!bank) return;
         bank->change(kWelcomeGift);
-        mdreMny = false;
+        welcomeGiftDue = false;
     }
-    if (!CoinMny) return;
-    Coin = CoinMny->Coin;
+    if (!startBank) return;
+    Coin = startBank->Coin;
     s.setFloat(coinKey_, Coin);
     s.setFloat(nijaOwnedKey_, NijaB);
     s.setFloat(bntOwnedKey_, BntB);
@@ -129,20 +129,20 @@ void Pay::makeActive(HeroKind k) {
 }
 
 void Pay::CWelcom() {
-    if (!hideObjects(Welcm) || !controlsAfterWelcome) return;
+    if (!hideObjects(welcomePanel) || !controlsAfterWelcome) return;
     controlsAfterWelcome = false;
-    (void)showObjects(cntrol);
+    (void)showObjects(controlsPanel);
 }
 
 void Pay::cntrool() {
-    if (!showObjects(cntrol)) return;
+    if (!showObjects(controlsPanel)) return;
     auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
     if (!menu) return;
     (void)menu->uncoverMenu();
 }
 
 void Pay::Ccntrool() {
-    if (!hideObjects(cntrol)) return;
+    if (!hideObjects(controlsPanel)) return;
     auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
     if (!menu) return;
     (void)menu->uncoverMenu();

@@ -17,10 +17,10 @@ class Pay : public Component {
 public:
     static void bind(ClassBinder<Pay>& b);
 
-    ObjRef NverMny;                                    // the not-enough-money panel
-    ObjRef Welcm;                                      // the welcome panel
-    ObjRef cntrol;                                     // the controls panel shown with the welcome
-    float Coin = 0;                                    // the bank's balance as of the last tick
+    ObjRef notEnoughMoneyPanel;  // "NverMny"
+    ObjRef welcomePanel;         // "Welcm"
+    ObjRef controlsPanel;        // "cntrol": the controls panel shown after the welcome
+    float Coin = 0;              // the bank's balance as of the last tick
     float Nija = 0, Bnt = 0, NijaPlse = 0, Mharb = 0;  // active flags (2 = active)
     float NijaB = 0, BntB = 0, NijaPlseB = 0;          // owned flags (2 = owned)
     float Starte3 = 0;                                 // start counter of this scene
@@ -57,8 +57,8 @@ public:
     void CNverMny();
 
 protected:
-    Ref<BankMny> CoinMny;
-    bool mdreMny = false;  // the welcome gift is due at the next tick
+    Ref<BankMny> startBank;       // "CoinMny": the bank found at start, copied by the tick
+    bool welcomeGiftDue = false;  // "mdreMny": the welcome gift is due at the next tick
     // The welcome's controls panel waits for the welcome to close: two
     // panels shown at once stack on top of each other.
     bool controlsAfterWelcome = false;

@@ -47,7 +47,7 @@ void Pay::chooseOrBuy(HeroKind k) {
     }
     // The price test reads the copy taken at the last tick.
     if (Coin < offer.price) {
-        (void)showObjects(NverMny);
+        (void)showObjects(notEnoughMoneyPanel);
         return;
     }
     // The bank is found before anything is handed over: no bank, no sale.
@@ -116,7 +116,7 @@ void Pay::BNtBe(float owned) {
 }
 
 void Pay::CNverMny() {
-    (void)hideObjects(NverMny);
+    (void)hideObjects(notEnoughMoneyPanel);
 }
 
 void Pay::iff() {

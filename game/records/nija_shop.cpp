@@ -13,8 +13,8 @@ constexpr float kNijaPrice = 1000;
 void ShopPay::bind(ClassBinder<ShopPay>& b) {
     b.field("TextFalse", &ShopPay::TextFalse);
     b.field("TextTrue", &ShopPay::TextTrue);
-    b.field("ImCoin", &ShopPay::ImCoin);
-    b.field("CoinMny", &ShopPay::CoinMny, Access::Private);
+    b.field("ImCoin", &ShopPay::coinImage);
+    b.field("CoinMny", &ShopPay::startBank, Access::Private);
     b.field("Coin", &ShopPay::Coin);
     b.field("Nija", &ShopPay::Nija);
     b.field("NijaB", &ShopPay::NijaB);
@@ -28,9 +28,9 @@ void ShopPay::start() {
 }
 
 void ShopPay::tick() {
-    CoinMny = find<BankMny>();
-    if (!CoinMny) return;
-    Coin = CoinMny->Coin;
+    startBank = find<BankMny>();
+    if (!startBank) return;
+    Coin = startBank->Coin;
     store().setFloat(coinKey_, Coin);
     // "Nija" and "NijaB" have a second writer, the hero record: where one
     // is in the scene its flags are the source, so both store the same.
@@ -70,8 +70,8 @@ void ShopPay::Nijaa() {
     chooseNija();
     if (!TextFalse) return;
     TextFalse->setEnabled(false);
-    if (!ImCoin) return;
-    ImCoin->setEnabled(false);
+    if (!coinImage) return;
+    coinImage->setEnabled(false);
     if (!TextTrue) return;
     TextTrue->setEnabled(true);
 }

@@ -15,7 +15,7 @@ public:
 
     Ref<Label> TextFalse;  // the not-owned text
     Ref<Label> TextTrue;   // the owned text
-    Ref<Image> ImCoin;     // the coin image of the not-owned state
+    Ref<Image> coinImage;  // "ImCoin": the coin image of the not-owned state
     float Coin = 0;        // the bank's balance as of the last tick
     float Nija = 0;        // copies of Nija's active and owned flags
     float NijaB = 0;
@@ -27,7 +27,7 @@ public:
 private:
     void chooseNija();
 
-    Ref<BankMny> CoinMny;
+    Ref<BankMny> startBank;  // "CoinMny": the bank found at start
     StoreKey coinKey_{"Coin"};
     StoreKey nijaKey_{"Nija"}, nijaOwnedKey_{"NijaB"};
     StoreKey mharbKey_{"Mharb"}, nijaPlseKey_{"NijaPlse"}, bntKey_{"Bnt"};

@@ -42,7 +42,7 @@ void Doa::bind(ClassBinder<Doa>& b) {
     b.field("GDm1", &Doa::GDm1);
     b.field("GShafe1", &Doa::GShafe1);
     b.field("GDria1", &Doa::GDria1);
-    b.field("Driaaa", &Doa::Driaaa, Access::Private);
+    b.field("Driaaa", &Doa::healsEveryTick, Access::Private);
     b.op("Gtrh", &Doa::buy<kGtrh>);
     b.op("GtrhTikd", &Doa::use<kGtrh>);
     b.op("Dm", &Doa::buy<kDm>);
@@ -63,7 +63,7 @@ void Doa::tick() {
         this->*kKinds[i].count = store().getFloat(keys_[i]);
         store().setFloat(keys_[i], this->*kKinds[i].count);
     }
-    if (!Driaaa) return;
+    if (!healsEveryTick) return;
     if (float* health = activeHealth()) *health += kDriaPerTick;
 }
 
@@ -90,7 +90,7 @@ void Doa::buy() {
     }
     auto* record = find<Pay>();
     if (!record) return;
-    (void)showObjects(record->NverMny);
+    (void)showObjects(record->notEnoughMoneyPanel);
 }
 
 template <int K>
@@ -106,7 +106,7 @@ void Doa::use() {
     if (this->*kind.uses >= kUseLimit) return;
     this->*kind.count -= 1;
     if (kind.lasting)
-        Driaaa = true;
+        healsEveryTick = true;
     else
         *health += kind.heal;
     store().setFloat(keys_[K], this->*kind.count);

@@ -30,7 +30,7 @@ private:
     // turn; null when there is none.
     float* activeHealth() const;
 
-    bool Driaaa = false;  // a Dria was drunk: health grows every tick from now on
+    bool healsEveryTick = false;  // "Driaaa": a Dria was drunk; health grows every tick from now on
     std::array<StoreKey, 4> keys_{StoreKey{"Gtrh1"}, StoreKey{"Dm1"}, StoreKey{"Shafe1"},
                                   StoreKey{"Dria1"}};
 };

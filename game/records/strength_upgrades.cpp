@@ -89,7 +89,7 @@ void PayStrong::buyOrSwitchOn() {
     if (bank->Coin < u.price) {
         auto* record = find<Pay>();
         if (!record) return;
-        (void)showObjects(record->NverMny);
+        (void)showObjects(record->notEnoughMoneyPanel);
         return;
     }
     this->*u.bought = 2;

@@ -37,20 +37,20 @@ void MobileGood::bind(ClassBinder<MobileGood>& b) {
     b.field("Nija", &MobileGood::Nija, Access::Private);
     b.field("NijaPlse", &MobileGood::NijaPlse, Access::Private);
     b.field("Bnt", &MobileGood::Bnt, Access::Private);
-    b.field("Attak", &MobileGood::Attak, Access::Private);
-    b.field("AbG", &MobileGood::AbG);
-    b.field("AbZ", &MobileGood::AbZ);
-    b.field("vedio", &MobileGood::vedio);
-    b.field("playerMov", &MobileGood::playerMov, Access::Private);
-    b.field("Nijaa", &MobileGood::Nijaa);
-    b.field("True", &MobileGood::True);
-    b.field("Mnu", &MobileGood::Mnu);
-    b.field("Doa", &MobileGood::Doa);
-    b.field("Sitings", &MobileGood::Sitings);
+    b.field("Attak", &MobileGood::heroAttack, Access::Private);
+    b.field("AbG", &MobileGood::backgroundSoundObject);
+    b.field("AbZ", &MobileGood::effectsSoundObject);
+    b.field("vedio", &MobileGood::video);
+    b.field("playerMov", &MobileGood::heroMove, Access::Private);
+    b.field("Nijaa", &MobileGood::nijaChosen);
+    b.field("True", &MobileGood::returnToMenu);
+    b.field("Mnu", &MobileGood::pauseMenu);
+    b.field("Doa", &MobileGood::potionPanel);
+    b.field("Sitings", &MobileGood::settingsPanel);
     b.field("gamee", &MobileGood::gamee);
-    b.field("aBG", &MobileGood::aBG);
-    b.field("aBZ", &MobileGood::aBZ);
-    b.field("gameM", &MobileGood::gameM);
+    b.field("aBG", &MobileGood::backgroundSound);
+    b.field("aBZ", &MobileGood::effectsSound);
+    b.field("gameM", &MobileGood::helpPanel);
     b.op("MobileLift", &MobileGood::MobileLift);
     b.op("MobileRight", &MobileGood::MobileRight);
     b.op("MobileStop", &MobileGood::MobileStop);
@@ -77,28 +77,28 @@ void MobileGood::bind(ClassBinder<MobileGood>& b) {
 
 void MobileGood::start() {
     if (!inLevelA(find<MobileNew>())) return;
-    if (!Mnu) return;
-    Mnu->hide();
-    if (!AbG) return;
-    aBG = AbG->get<SoundSource>();
-    if (!AbZ) return;
-    aBZ = AbZ->get<SoundSource>();
-    True = store().getFloat(trueKey_);
+    if (!pauseMenu) return;
+    pauseMenu->hide();
+    if (!backgroundSoundObject) return;
+    backgroundSound = backgroundSoundObject->get<SoundSource>();
+    if (!effectsSoundObject) return;
+    effectsSound = effectsSoundObject->get<SoundSource>();
+    returnToMenu = store().getFloat(trueKey_);
 }
 
 void MobileGood::tick() {
     // Stored in every tick, in a level or not: once the level record has
     // answered the flag with 0 in the main menu, the store must say 0 too,
     // or the next level's start would take over a stale 2 and lose its mark.
-    store().setFloat(trueKey_, True);
+    store().setFloat(trueKey_, returnToMenu);
     if (!inLevelB(find<MobileNew>())) return;
     auto* pay = find<Pay>();
     if (!pay) return;
     ObjRef* chosen = nullptr;
     if (isMarked(pay->Nija)) {
-        Nijaa = true;
+        nijaChosen = true;
         chosen = &Nija;
-    } else if (Nijaa) {
+    } else if (nijaChosen) {
         chosen = &Nija;
     } else if (isMarked(pay->Bnt)) {
         chosen = &Bnt;
@@ -110,82 +110,82 @@ void MobileGood::tick() {
         return;  // keep the last choice
     }
     if (!*chosen) return;
-    Attak = (*chosen)->get<Attack>();
-    playerMov = (*chosen)->get<PlayerMove>();
+    heroAttack = (*chosen)->get<Attack>();
+    heroMove = (*chosen)->get<PlayerMove>();
 }
 
 void MobileGood::MobileLift() {
-    if (timeScale() != 0 && playerMov) playerMov->MobileLift();
+    if (timeScale() != 0 && heroMove) heroMove->MobileLift();
 }
 
 void MobileGood::MobileRight() {
-    if (timeScale() != 0 && playerMov) playerMov->MobileRight();
+    if (timeScale() != 0 && heroMove) heroMove->MobileRight();
 }
 
 void MobileGood::MobileStop() {
-    if (playerMov) playerMov->MobileStop();
+    if (heroMove) heroMove->MobileStop();
 }
 
 void MobileGood::MobileJump() {
-    if (playerMov) playerMov->MobileJump();
+    if (heroMove) heroMove->MobileJump();
 }
 
 void MobileGood::MobileAttack() {
-    if (Attak) Attak->MobileAttack();
+    if (heroAttack) heroAttack->MobileAttack();
 }
 
 void MobileGood::Meut() {
-    if (aBG) aBG->mute();
+    if (backgroundSound) backgroundSound->mute();
 }
 void MobileGood::CMeut() {
-    if (aBG) aBG->unmute();
+    if (backgroundSound) backgroundSound->unmute();
 }
 void MobileGood::MeutZ() {
-    if (aBZ) aBZ->mute();
+    if (effectsSound) effectsSound->mute();
 }
 void MobileGood::CMeutZ() {
-    if (aBZ) aBZ->unmute();
+    if (effectsSound) effectsSound->unmute();
 }
 
 void MobileGood::Menu() {
-    if (!Mnu) return;
-    Mnu->show();
+    if (!pauseMenu) return;
+    pauseMenu->show();
     setTimeScale(0);
 }
 
 void MobileGood::Cmenu() {
-    if (!Mnu) return;
-    Mnu->hide();
+    if (!pauseMenu) return;
+    pauseMenu->hide();
     setTimeScale(1);
 }
 
 void MobileGood::Stings() {
-    if (gameM) gameM->show();
+    if (helpPanel) helpPanel->show();
 }
 
 void MobileGood::CStings() {
-    if (!gameM) return;
-    gameM->hide();
+    if (!helpPanel) return;
+    helpPanel->hide();
     setTimeScale(1);
 }
 
 void MobileGood::SitingsOpen() {
-    if (Sitings) Sitings->show();
+    if (settingsPanel) settingsPanel->show();
 }
 void MobileGood::CSitings() {
-    if (Sitings) Sitings->hide();
+    if (settingsPanel) settingsPanel->hide();
 }
 void MobileGood::DoaOpen() {
-    if (Doa) Doa->show();
+    if (potionPanel) potionPanel->show();
 }
 void MobileGood::CDoa() {
-    if (Doa) Doa->hide();
+    if (potionPanel) potionPanel->hide();
 }
 
 void MobileGood::backToMenu() {
     // The time scale is left as it is: from the pause menu it stays 0 until
     // a level is entered again.
-    True = 2;
+    returnToMenu = 2;
     engine().loadScene("Games");
     store().setFloat(trueKey_, 2);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The in-level controls: touch forwarding to the live hero, pause menu and
 // panels, mutes, restarts, the way back to the main menu, and the
-// return-to-menu flag `True`.
+// return-to-menu flag "True".
 #include "platform/audio/sound_source.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
@@ -45,19 +45,25 @@ public:
     void StartGame();
     void Quit();
 
-    ObjRef AbG, AbZ, vedio;
-    bool Nijaa = false;  // Nija was seen active in this scene; it stays chosen
-    float True = 0;      // 2: the player asked to go back to the main menu
-    ObjRef Mnu, Doa, Sitings, gamee;
-    Ref<SoundSource> aBG, aBZ;
-    ObjRef gameM;
+    // The holders of the level's two sounds ("AbG", "AbZ") and the video ("vedio").
+    ObjRef backgroundSoundObject, effectsSoundObject, video;
+    bool nijaChosen = false;  // "Nijaa": Nija was seen active in this scene; it stays chosen
+    // "True": 2 when the player asked to go back to the main menu; the level
+    // record there answers it (lower layers reach it by its name).
+    float returnToMenu = 0;
+    ObjRef pauseMenu;                                // "Mnu"
+    ObjRef potionPanel;                              // "Doa"
+    ObjRef settingsPanel;                            // "Sitings"
+    ObjRef gamee;                                    // carried by scenes; nothing uses it
+    Ref<SoundSource> backgroundSound, effectsSound;  // "aBG", "aBZ": found at start
+    ObjRef helpPanel;                                // "gameM"
 
 private:
     void backToMenu();
 
     ObjRef Mharb, Nija, NijaPlse, Bnt;
-    Ref<Attack> Attak;
-    Ref<PlayerMove> playerMov;
+    Ref<Attack> heroAttack;    // "Attak": the live hero's
+    Ref<PlayerMove> heroMove;  // "playerMov": the live hero's
     StoreKey trueKey_{"True"};
 };
 

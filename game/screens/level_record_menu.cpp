@@ -77,10 +77,10 @@ bool LevelRecordMenu::answerReturnRequest() {
     // Back from a level: the in-level controls asked to clear the current level.
     auto* controls = find<MobileGood>();
     if (!controls) return false;
-    if (isMarked(controls->True)) {
+    if (isMarked(controls->returnToMenu)) {
         log("trrrrrrue");
         clearCurrent();
-        controls->True = 0;
+        controls->returnToMenu = 0;
     }
     return true;
 }

@@ -13,7 +13,7 @@ void ScriptMya::bind(ClassBinder<ScriptMya>& b) {
     b.field("TextEnmys", &ScriptMya::TextEnmys);
     b.field("TextNjm", &ScriptMya::TextNjm);
     b.field("Coin", &ScriptMya::Coin);
-    b.field("Coina", &ScriptMya::Coina, Access::Private);
+    b.field("Coina", &ScriptMya::bank, Access::Private);
     b.field("Enemys", &ScriptMya::Enemys);
     b.field("Njm", &ScriptMya::Njm);
     b.op("CoinNum", &ScriptMya::CoinNum);
@@ -28,10 +28,10 @@ void ScriptMya::start() {
 }
 
 void ScriptMya::tick() {
-    Coina = find<BankMny>();
-    if (!Coina) return;
+    bank = find<BankMny>();
+    if (!bank) return;
     // The bank's balance of this moment, so "Coin" agrees with the bank.
-    if (!showCoins(Coina->Coin)) return;
+    if (!showCoins(bank->Coin)) return;
     if (!showEnemies()) return;
     (void)showStars();
 }

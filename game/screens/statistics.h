@@ -31,7 +31,7 @@ private:
     [[nodiscard]] bool showEnemies();
     [[nodiscard]] bool showStars();
 
-    Ref<BankMny> Coina;
+    Ref<BankMny> bank;  // "Coina": found at every tick
     StoreKey coinKey_{"Coin"}, enemysKey_{"Enemys"}, njmKey_{"Njm"};
 };
 
