@@ -23,9 +23,9 @@ void MarkGate::onTrigger(const Contact& c) {
     auto* record = find<MobileNew>();
     if (!record) return;
     for (int n : marks_->set)
-        if (n != 0) record->Bv[n] = 2;
+        if (n != 0) record->currentMarks[n] = 2;
     for (int n : marks_->clear)
-        if (n != 0) record->Bv[n] = 0;
+        if (n != 0) record->currentMarks[n] = 0;
 }
 
 ScGate::ScGate() : MarkGate(marksOf("Sc")) {}

@@ -112,7 +112,7 @@ void Coll::finish() {
         rate(kCoinAndEnemyRating);
         auto* chest = find<TaikdCnz>();
         if (!chest) return;
-        bool chestTaken = isMarked(chest->Cnz);
+        bool chestTaken = isMarked(chest->openedMark);
         if (chestTaken) {
             if (!chestPanel) return;
             chestPanel->show();

@@ -39,9 +39,9 @@ void Coin::onTrigger(const Contact& c) {
 void Chest::bind(ClassBinder<Chest>& b) {
     b.field("Anim", &Chest::anim, Access::Private);
     b.field("Au", &Chest::sound, Access::Private);
-    b.field("CnsCoin1", &Chest::CnsCoin1);
+    b.field("CnsCoin1", &Chest::everOpened);
     b.field("CnzGam", &Chest::hideOnOpen);
-    b.field("Cnz", &Chest::Cnz);
+    b.field("Cnz", &Chest::openedMark);
     b.field("CnzTrue", &Chest::openedThisRun, Access::Private);
     b.op("Plays", &Chest::markOpened, Access::Private);
 }
@@ -49,23 +49,23 @@ void Chest::bind(ClassBinder<Chest>& b) {
 void Chest::start() {
     anim = sibling<Animator>();
     sound = sibling<SoundSource>();
-    Cnz = 0;
-    CnsCoin1 = store().getFloat(openedKey_);
+    openedMark = 0;
+    everOpened = store().getFloat(openedKey_);
     if (!anim) return;
     if (kind_ == Kind::Solid) anim->setBool("Play", true);
     anim->setTrigger("1");
 }
 
 void Chest::tick() {
-    store().setFloat(openedKey_, CnsCoin1);
-    store().setFloat(cnzKey_, Cnz);
-    if (openedThisRun) Cnz = 2;
+    store().setFloat(openedKey_, everOpened);
+    store().setFloat(cnzKey_, openedMark);
+    if (openedThisRun) openedMark = 2;
     // Hidden objects get no ticks: once hidden, the chest stays hidden.
-    if (kind_ == Kind::Trigger) object().setShown(!isMarked(CnsCoin1));
+    if (kind_ == Kind::Trigger) object().setShown(!isMarked(everOpened));
 }
 
 void Chest::onTrigger(const Contact& c) {
-    if (kind_ == Kind::Trigger && c.tag == kHeroTag && !isMarked(CnsCoin1)) open();
+    if (kind_ == Kind::Trigger && c.tag == kHeroTag && !isMarked(everOpened)) open();
 }
 
 void Chest::onCollision(const Contact& c) {
@@ -75,8 +75,8 @@ void Chest::onCollision(const Contact& c) {
 
 void Chest::markOpened() {
     openedThisRun = true;
-    CnsCoin1 = 2;
-    Cnz = 2;
+    everOpened = 2;
+    openedMark = 2;
     store().setFloat(openedKey_, 2);
     store().setFloat(cnzKey_, 2);
 }
@@ -91,7 +91,7 @@ void Chest::open() {
     bank->CoinTime += kChestValue;
     auto* marker = find<TaikdCnz>();
     if (!marker) return;
-    marker->Cnz = 2;
+    marker->openedMark = 2;
     if (!sound) return;
     sound->play();
     if (!hideOnOpen) return;

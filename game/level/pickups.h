@@ -34,9 +34,9 @@ public:
     void onTrigger(const Contact& c) override;
     void onCollision(const Contact& c) override;
 
-    float CnsCoin1 = 0;  // 2: a chest has been opened, in any level, ever
-    ObjRef hideOnOpen;   // "CnzGam": hidden when the chest opens
-    float Cnz = 0;       // 2: this chest was opened in this run
+    float everOpened = 0;  // "CnsCoin1": 2 once a chest has been opened, in any level, ever
+    ObjRef hideOnOpen;     // "CnzGam": hidden when the chest opens
+    float openedMark = 0;  // "Cnz": 2 once this chest was opened in this run
 
 private:
     void open();
@@ -53,8 +53,8 @@ private:
 // Set to 2 by any chest of the scene when it opens; read by the level goal.
 class TaikdCnz : public Component {
 public:
-    static void bind(ClassBinder<TaikdCnz>& b) { b.field("Cnz", &TaikdCnz::Cnz); }
-    float Cnz = 0;
+    static void bind(ClassBinder<TaikdCnz>& b) { b.field("Cnz", &TaikdCnz::openedMark); }
+    float openedMark = 0;  // "Cnz"
 };
 
 }  // namespace fh

@@ -23,17 +23,20 @@ class MobileNew : public Component {
 public:
     static void bind(ClassBinder<MobileNew>& b);
 
-    ObjRef Nsehi, Nsehi2;  // notice panels
-    int32_t Nwdi1 = 0, Nwdi2 = 0, Nwdi3 = 0;
+    ObjRef noticePanel;          // "Nsehi": the notice of levels 9 and 15
+    ObjRef levelTenNoticePanel;  // "Nsehi2": the notice of level 10
+    // "Nwdi1", "Nwdi2", "Nwdi3": 2 once the notice of level 9, 15, 10 was shown.
+    int32_t levelNineNoticeShown = 0, levelFifteenNoticeShown = 0, levelTenNoticeShown = 0;
     std::array<ObjRef, 25> button{};     // B1..B24, index n
     std::array<ObjRef, 25> lockImage{};  // B2Im..B24Im, index n
     // Index n = level n; index 0 unused. Creation values as the game has them.
-    std::array<int32_t, kLevelCount + 1> Bb{0, 1, 1, 1, 1, 1};
-    std::array<int32_t, kLevelCount + 1> Bt{0, 1, 1, 1, 1, 1};
-    std::array<int32_t, kLevelCount + 1> Bv{0, 0, 0, 0, 1, 1};
-    bool False = false;  // set in a scene: clear every current mark at the next tick
+    std::array<int32_t, kLevelCount + 1> clearedMarks{0, 1, 1, 1, 1, 1};  // "B{n}b"
+    std::array<int32_t, kLevelCount + 1> doneMarks{0, 1, 1, 1, 1, 1};     // "B{n}t"
+    std::array<int32_t, kLevelCount + 1> currentMarks{0, 0, 0, 0, 1, 1};  // "B{n}v"
+    // "False": set in a scene, every current mark is cleared at the next tick.
+    bool clearCurrentAsked = false;
 
-    int32_t current(int n) const { return Bv[n]; }
+    int32_t current(int n) const { return currentMarks[n]; }
     // No level current by the given set of marks: all of them 0 (any other
     // value, 1 included, counts as current here).
     bool noneCurrent(std::span<const int> levels) const;

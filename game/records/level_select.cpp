@@ -39,7 +39,7 @@ bool contains(const A& table, int n) {
 }  // namespace
 
 bool MobileNew::unlocked(int n) const {
-    return contains(kAlwaysOpen, n) || isMarked(Bb[n - 1]);
+    return contains(kAlwaysOpen, n) || isMarked(clearedMarks[n - 1]);
 }
 
 std::string MobileNew::sceneOf(int n) {
@@ -50,16 +50,16 @@ std::string MobileNew::sceneOf(int n) {
 
 void MobileNew::selectLevel(int n) {
     if (!unlocked(n)) return;
-    Bv[n] = 2;  // stored by this frame's tick, before the scene changes
+    currentMarks[n] = 2;  // stored by this frame's tick, before the scene changes
     engine().loadScene(sceneOf(n));
     setTimeScale(1);
 }
 
 void MobileNew::levelCleared(int n) {
-    if (isMarked(Bt[n])) return;
-    Bt[n] = 2;
-    Bb[n] = 2;
-    Bv[n] = 0;
+    if (isMarked(doneMarks[n])) return;
+    doneMarks[n] = 2;
+    clearedMarks[n] = 2;
+    currentMarks[n] = 0;
     // The record rereads these marks every tick, so they are stored now.
     const MarkKeys& k = markKeys();
     store().setInt(k.b[n], 2);

@@ -10,25 +10,27 @@ void DoaText::bind(ClassBinder<DoaText>& b) {
     b.field("TextDm", &DoaText::TextDm);
     b.field("TextShafe", &DoaText::TextShafe);
     b.field("TextDria", &DoaText::TextDria);
-    b.field("doa", &DoaText::doa, Access::Private);
-    b.field("Gtrrh", &DoaText::Gtrrh);
-    b.field("Dmm1", &DoaText::Dmm1);
-    b.field("Shfah1", &DoaText::Shfah1);
-    b.field("Driaa1", &DoaText::Driaa1);
+    b.field("doa", &DoaText::potions, Access::Private);
+    b.field("Gtrrh", &DoaText::shownGtrh);
+    b.field("Dmm1", &DoaText::shownDm);
+    b.field("Shfah1", &DoaText::shownShafe);
+    b.field("Driaa1", &DoaText::shownDria);
 }
 
 void DoaText::start() {
-    doa = find<Doa>();
+    potions = find<Doa>();
 }
 
 void DoaText::tick() {
-    if (!doa) return;
-    Gtrrh = doa->Gtrh1;
-    Dmm1 = doa->Dm1;
-    Shfah1 = doa->Shafe1;
-    Driaa1 = doa->Dria1;
-    const std::array<std::pair<const Ref<Label>*, float>, 4> shown = {
-        {{&TextGtrh, Gtrrh}, {&TextDm, Dmm1}, {&TextShafe, Shfah1}, {&TextDria, Driaa1}}};
+    if (!potions) return;
+    shownGtrh = potions->Gtrh1;
+    shownDm = potions->Dm1;
+    shownShafe = potions->Shafe1;
+    shownDria = potions->Dria1;
+    const std::array<std::pair<const Ref<Label>*, float>, 4> shown = {{{&TextGtrh, shownGtrh},
+                                                                       {&TextDm, shownDm},
+                                                                       {&TextShafe, shownShafe},
+                                                                       {&TextDria, shownDria}}};
     for (auto [label, count] : shown) {
         if (!*label) return;
         (*label)->text = floatText(count);

@@ -13,13 +13,14 @@ public:
     static void bind(ClassBinder<DoaText>& b);
 
     Ref<Label> TextGtrh, TextDm, TextShafe, TextDria;
-    float Gtrrh = 0, Dmm1 = 0, Shfah1 = 0, Driaa1 = 0;  // the counts last shown
+    // "Gtrrh", "Dmm1", "Shfah1", "Driaa1": the counts last shown.
+    float shownGtrh = 0, shownDm = 0, shownShafe = 0, shownDria = 0;
 
     void start() override;
     void tick() override;
 
 private:
-    Ref<Doa> doa;
+    Ref<Doa> potions;  // "doa": found at start
 };
 
 }  // namespace fh

@@ -3,26 +3,26 @@
 namespace fh {
 
 void Njm::bind(ClassBinder<Njm>& b) {
-    b.field("NjmNum", &Njm::NjmNum);
+    b.field("NjmNum", &Njm::total);
     b.op("NjmNumm", &Njm::NjmNumm);
     b.op("Dilet", &Njm::Dilet);
 }
 
 void Njm::start() {
-    NjmNum = store().getFloat(totalKey_);
+    total = store().getFloat(totalKey_);
 }
 
 void Njm::tick() {
-    store().setFloat(totalKey_, NjmNum);
+    store().setFloat(totalKey_, total);
 }
 
-void Njm::NjmNumm(float NjmNume) {
-    NjmNum += NjmNume;
-    store().setFloat(totalKey_, NjmNum);
+void Njm::NjmNumm(float stars) {
+    total += stars;
+    store().setFloat(totalKey_, total);
 }
 
 void Njm::Dilet() {
-    NjmNum = 0;
+    total = 0;
 }
 
 }  // namespace fh

@@ -10,9 +10,9 @@ class Njm : public Component {
 public:
     static void bind(ClassBinder<Njm>& b);
 
-    float NjmNum = 0;
+    float total = 0;  // "NjmNum": stars over all levels, mirrored in the store
     // Adds to the total and stores it at once (the goal's star events).
-    void NjmNumm(float NjmNume);
+    void NjmNumm(float stars);
     void Dilet();  // reset: 0, stored by the next tick
 
     void start() override;

@@ -24,10 +24,11 @@ struct Upgrade {
     bool (ImPayStrong::*card)();
 };
 constexpr std::array<Upgrade, 4> kUpgrades = {{
-    {&PayStrong::MhStrong, &PayStrong::Quaa, 0, 300, &ImPayStrong::showBoughtMharb},
-    {&PayStrong::NiStrong, &PayStrong::NQuaa, 2, 499, &ImPayStrong::showBoughtNija},
-    {&PayStrong::NiPStrong, &PayStrong::NPQuaa, 4, 889, &ImPayStrong::showBoughtNijaPlse},
-    {&PayStrong::BnStrong, &PayStrong::BQuaa, 6, 320, &ImPayStrong::showBoughtBnt},
+    {&PayStrong::mharbBought, &PayStrong::mharbInUse, 0, 300, &ImPayStrong::showBoughtMharb},
+    {&PayStrong::nijaBought, &PayStrong::nijaInUse, 2, 499, &ImPayStrong::showBoughtNija},
+    {&PayStrong::nijaPlseBought, &PayStrong::nijaPlseInUse, 4, 889,
+     &ImPayStrong::showBoughtNijaPlse},
+    {&PayStrong::bntBought, &PayStrong::bntInUse, 6, 320, &ImPayStrong::showBoughtBnt},
 }};
 
 constexpr const Upgrade& upgradeOf(HeroKind k) {
@@ -37,14 +38,14 @@ constexpr const Upgrade& upgradeOf(HeroKind k) {
 }  // namespace
 
 void PayStrong::bind(ClassBinder<PayStrong>& b) {
-    b.field("MhStrong", &PayStrong::MhStrong);
-    b.field("Quaa", &PayStrong::Quaa);
-    b.field("NiStrong", &PayStrong::NiStrong);
-    b.field("NQuaa", &PayStrong::NQuaa);
-    b.field("NiPStrong", &PayStrong::NiPStrong);
-    b.field("NPQuaa", &PayStrong::NPQuaa);
-    b.field("BnStrong", &PayStrong::BnStrong);
-    b.field("BQuaa", &PayStrong::BQuaa);
+    b.field("MhStrong", &PayStrong::mharbBought);
+    b.field("Quaa", &PayStrong::mharbInUse);
+    b.field("NiStrong", &PayStrong::nijaBought);
+    b.field("NQuaa", &PayStrong::nijaInUse);
+    b.field("NiPStrong", &PayStrong::nijaPlseBought);
+    b.field("NPQuaa", &PayStrong::nijaPlseInUse);
+    b.field("BnStrong", &PayStrong::bntBought);
+    b.field("BQuaa", &PayStrong::bntInUse);
     b.op("MharbStrong", &PayStrong::buyOrSwitchOn<HeroKind::Mharb>);
     b.op("NijaStrong", &PayStrong::buyOrSwitchOn<HeroKind::Nija>);
     b.op("NijaplseStrong", &PayStrong::buyOrSwitchOn<HeroKind::NijaPlse>);

@@ -13,10 +13,12 @@ class PayStrong : public Component {
 public:
     static void bind(ClassBinder<PayStrong>& b);
 
-    float MhStrong = 0, Quaa = 0;     // Mharb: bought, in use
-    float NiStrong = 0, NQuaa = 0;    // Nija
-    float NiPStrong = 0, NPQuaa = 0;  // NijaPlse
-    float BnStrong = 0, BQuaa = 0;    // Bnt
+    // Per hero the bought and the in-use flag (2 = yes), bound as
+    // "MhStrong"/"Quaa", "NiStrong"/"NQuaa", "NiPStrong"/"NPQuaa", "BnStrong"/"BQuaa".
+    float mharbBought = 0, mharbInUse = 0;
+    float nijaBought = 0, nijaInUse = 0;
+    float nijaPlseBought = 0, nijaPlseInUse = 0;
+    float bntBought = 0, bntInUse = 0;
 
     // The in-use flag of a hero's upgrade.
     float inUse(HeroKind k) const;

@@ -201,7 +201,7 @@ void MobileGood::Levels() {
 void MobileGood::restart(int level) {
     auto* record = find<MobileNew>();
     if (!record) return;
-    for (int n = 1; n <= kRestartClearsUpTo; ++n) record->Bv[n] = n == level ? 2 : 0;
+    for (int n = 1; n <= kRestartClearsUpTo; ++n) record->currentMarks[n] = n == level ? 2 : 0;
     // Level n's scene stands at build index n.
     engine().loadScene(level);
     setTimeScale(1);

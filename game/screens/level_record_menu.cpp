@@ -26,9 +26,9 @@ struct Notice {
     ObjRef MobileNew::*panel;
 };
 constexpr std::array<Notice, 3> kNotices = {{
-    {15, &MobileNew::Nwdi2, &MobileNew::Nsehi},
-    {10, &MobileNew::Nwdi3, &MobileNew::Nsehi2},
-    {9, &MobileNew::Nwdi1, &MobileNew::Nsehi},
+    {15, &MobileNew::levelFifteenNoticeShown, &MobileNew::noticePanel},
+    {10, &MobileNew::levelTenNoticeShown, &MobileNew::levelTenNoticePanel},
+    {9, &MobileNew::levelNineNoticeShown, &MobileNew::noticePanel},
 }};
 
 }  // namespace
@@ -44,7 +44,7 @@ bool LevelRecordMenu::refreshLocks() {
     for (int n = kFirstLock; n <= kLastFollowedLock; ++n) {
         const ObjRef& lock = lockImage[n];
         if (!lock) return false;
-        lock->setShown(!isMarked(Bb[n - 1]));
+        lock->setShown(!isMarked(clearedMarks[n - 1]));
     }
     return updateHighest();
 }
@@ -55,21 +55,21 @@ bool LevelRecordMenu::updateHighest() {
     if (!record->noneCurrent(kMenuMarks)) return true;
     int highest = 0;
     for (int n = kClearableLevels; n >= 2 && highest == 0; --n)
-        if (isMarked(Bb[n])) highest = n;
+        if (isMarked(clearedMarks[n])) highest = n;
     if (highest == 0) {
         // Level 1 counts only when exactly cleared; an odd value changes nothing.
-        if (Bb[1] == 0) {
+        if (clearedMarks[1] == 0) {
             auto* meter = find<ScriptMYVector>();
             if (!meter) return false;
-            meter->VEctorNum = 0;
+            meter->highestCleared = 0;
             return true;
         }
-        if (!isMarked(Bb[1])) return true;
+        if (!isMarked(clearedMarks[1])) return true;
         highest = 1;
     }
     auto* meter = find<ScriptMYVector>();
     if (!meter) return false;
-    if (meter->VEctorNum != static_cast<float>(highest)) meter->VEctorNum = highest;
+    if (meter->highestCleared != static_cast<float>(highest)) meter->highestCleared = highest;
     return true;
 }
 
@@ -87,7 +87,7 @@ bool LevelRecordMenu::answerReturnRequest() {
 
 bool LevelRecordMenu::showNotices() {
     for (const Notice& notice : kNotices) {
-        if (!isMarked(Bb[notice.level])) continue;
+        if (!isMarked(clearedMarks[notice.level])) continue;
         if (isMarked(this->*notice.shownFlag)) return true;
         if (!showObjects(this->*notice.panel)) return false;
         auto* menu = find<MobileLevele>();
@@ -100,7 +100,7 @@ bool LevelRecordMenu::showNotices() {
 }
 
 void LevelRecordMenu::closeNotices() {
-    if (!hideObjects(Nsehi, Nsehi2)) return;
+    if (!hideObjects(noticePanel, levelTenNoticePanel)) return;
     auto* menu = find<MobileLevele>();
     if (!menu) return;
     (void)menu->uncoverMenu();

@@ -50,14 +50,14 @@ void ScriptMYVector::bind(ClassBinder<ScriptMYVector>& b) {
     b.field("SliderIm1", &V::SliderIm1);
     b.field("SliderIm2", &V::SliderIm2);
     b.field("SliderIm3", &V::SliderIm3);
-    b.field("Mbark", &V::Mbark);
-    b.field("Mbark2", &V::Mbark2);
-    b.field("VEctorNum", &V::VEctorNum);
-    b.field("VEc2", &V::VEc2);
-    b.field("True", &V::True);
-    b.field("fa", &V::fa);
-    b.field("fa2", &V::fa2);
-    b.field("numScriptMy", &V::numScriptMy);
+    b.field("Mbark", &V::tierTwoNotice);
+    b.field("Mbark2", &V::tierThreeNotice);
+    b.field("VEctorNum", &V::highestCleared);
+    b.field("VEc2", &V::tierTwoLevel);
+    b.field("True", &V::unusedTrue);
+    b.field("fa", &V::tierTwoNoticeShown);
+    b.field("fa2", &V::tierThreeNoticeShown);
+    b.field("numScriptMy", &V::unusedCount);
     b.op("ifff", &V::ifff, Access::Private);
     b.op("VEctor", &V::VEctor);
     b.op("Dilet", &V::Dilet);
@@ -65,35 +65,36 @@ void ScriptMYVector::bind(ClassBinder<ScriptMYVector>& b) {
 }
 
 void ScriptMYVector::start() {
-    VEctorNum = store().getFloat(levelKey_);
-    fa = store().getFloat(faKey_);
-    fa2 = store().getFloat(fa2Key_);
+    highestCleared = store().getFloat(levelKey_);
+    tierTwoNoticeShown = store().getFloat(faKey_);
+    tierThreeNoticeShown = store().getFloat(fa2Key_);
 }
 
 void ScriptMYVector::tick() {
     auto* record = find<MobileNew>();
     if (!record) return;
     if (!record->noneCurrent(kMeterMarks)) return;
-    store().setFloat(faKey_, fa);
-    store().setFloat(fa2Key_, fa2);
-    if (!tierTwoPosition()) return;
-    store().setFloat(levelKey_, VEctorNum);
+    store().setFloat(faKey_, tierTwoNoticeShown);
+    store().setFloat(fa2Key_, tierThreeNoticeShown);
+    if (!updateTierTwoLevel()) return;
+    store().setFloat(levelKey_, highestCleared);
     if (!SliderNumS) return;
-    SliderNumS->value = VEctorNum;
+    SliderNumS->value = highestCleared;
     if (!SliderNumS2) return;
-    SliderNumS2->value = VEc2;
+    SliderNumS2->value = tierTwoLevel;
     (void)showTier();
 }
 
 void ScriptMYVector::ifff() {
-    (void)tierTwoPosition();
+    (void)updateTierTwoLevel();
 }
 
-bool ScriptMYVector::tierTwoPosition() {
+bool ScriptMYVector::updateTierTwoLevel() {
     // Only the whole levels 11..20 move the tier-2 position.
-    if (VEctorNum >= kTierTwoFrom && VEctorNum <= kTopLevel && std::floor(VEctorNum) == VEctorNum)
-        VEc2 = VEctorNum - 10;
-    if (VEctorNum != kTopLevel) return true;
+    if (highestCleared >= kTierTwoFrom && highestCleared <= kTopLevel &&
+        std::floor(highestCleared) == highestCleared)
+        tierTwoLevel = highestCleared - 10;
+    if (highestCleared != kTopLevel) return true;
     // At the top level the shop's Bnt card drops its not-owned image.
     auto* cards = find<ImgPay>();
     if (!cards) return false;
@@ -103,11 +104,11 @@ bool ScriptMYVector::tierTwoPosition() {
 bool ScriptMYVector::showTier() {
     static const std::array<Tier, 3> kTiers = {{
         {1, 10, 0, nullptr, nullptr, nullptr},
-        {kTierTwoFrom, 19, 2, &V::Mbark, &V::fa, &V::faKey_},
-        {kTopLevel, INFINITY, 3, &V::Mbark2, &V::fa2, &V::fa2Key_},
+        {kTierTwoFrom, 19, 2, &V::tierTwoNotice, &V::tierTwoNoticeShown, &V::faKey_},
+        {kTopLevel, INFINITY, 3, &V::tierThreeNotice, &V::tierThreeNoticeShown, &V::fa2Key_},
     }};
     for (const Tier& tier : kTiers) {
-        if (VEctorNum < tier.from || VEctorNum > tier.to) continue;
+        if (highestCleared < tier.from || highestCleared > tier.to) continue;
         if (!showObjects(this->*kBars[tier.shown], this->*kPictures[tier.shown])) return false;
         for (int i = 0; i < 4; ++i)
             if (i != tier.shown && !hideObjects(this->*kBars[i])) return false;
@@ -126,15 +127,15 @@ bool ScriptMYVector::showTier() {
 }
 
 void ScriptMYVector::VEctor(float Ve) {
-    VEctorNum = Ve;
+    highestCleared = Ve;
 }
 
 void ScriptMYVector::Dilet() {
-    VEctorNum = 0;  // the notice flags stay
+    highestCleared = 0;  // the notice flags stay
 }
 
 void ScriptMYVector::CMbark() {
-    if (!hideObjects(Mbark, Mbark2)) return;
+    if (!hideObjects(tierTwoNotice, tierThreeNotice)) return;
     auto* menu = find<MobileLevele>();
     if (!menu) return;
     (void)menu->uncoverMenu();

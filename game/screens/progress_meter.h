@@ -15,12 +15,13 @@ public:
     Ref<Slider> SliderNumS, SliderNumS1, SliderNumS2, SliderNumS3;
     ObjRef SliderNum, SliderNum1, SliderNum2, SliderNum3;  // tier bars
     ObjRef SliderIm, SliderIm1, SliderIm2, SliderIm3;      // tier pictures
-    ObjRef Mbark, Mbark2;                                  // the tier 2 and tier 3 notices
-    float VEctorNum = 0;  // highest cleared level, written by the level progress record
-    float VEc2 = 0;       // position within tier 2 and beyond
-    float True = 0;
-    float fa = 0, fa2 = 0;  // 2: the tier 2 / tier 3 notice has been shown
-    float numScriptMy = 0;
+    ObjRef tierTwoNotice, tierThreeNotice;                 // "Mbark", "Mbark2"
+    // "VEctorNum": the highest cleared level, written by the level progress record.
+    float highestCleared = 0;
+    float tierTwoLevel = 0;  // "VEc2": the position within tier 2 and beyond, in levels
+    // "fa", "fa2": 2 once the tier 2 / tier 3 notice has been shown.
+    float tierTwoNoticeShown = 0, tierThreeNoticeShown = 0;
+    float unusedTrue = 0, unusedCount = 0;  // "True", "numScriptMy": carried by scenes, unused
 
     void start() override;
     void tick() override;
@@ -30,7 +31,7 @@ public:
 
 private:
     void ifff();
-    [[nodiscard]] bool tierTwoPosition();
+    [[nodiscard]] bool updateTierTwoLevel();
     [[nodiscard]] bool showTier();
 
     StoreKey levelKey_{"VEctorNum"}, faKey_{"fa"}, fa2Key_{"fa2"};

@@ -3,13 +3,13 @@
 namespace fh {
 
 void Aud::bind(ClassBinder<Aud>& b) {
-    b.field("aud", &Aud::aud, Access::Private);
+    b.field("aud", &Aud::source, Access::Private);
 }
 
 void Aud::start() {
-    aud = sibling<SoundSource>();
-    if (!aud) return;
-    aud->play();
+    source = sibling<SoundSource>();
+    if (!source) return;
+    source->play();
 }
 
 }  // namespace fh

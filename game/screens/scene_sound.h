@@ -12,7 +12,7 @@ public:
     void start() override;
 
 private:
-    Ref<SoundSource> aud;
+    Ref<SoundSource> source;  // "aud": on this object
 };
 
 }  // namespace fh

@@ -5,38 +5,38 @@
 namespace fh {
 
 void AudioBake::bind(ClassBinder<AudioBake>& b) {
-    b.field("aBG", &AudioBake::aBG);
-    b.field("a1", &AudioBake::a1, Access::Private);
+    b.field("aBG", &AudioBake::source);
+    b.field("a1", &AudioBake::switchState, Access::Private);
     b.op("Meut", &AudioBake::Meut);
     b.op("CMeut", &AudioBake::CMeut);
 }
 
 void AudioBake::start() {
-    aBG = find<SoundSource>();
-    a1 = store().getFloat(switchKey_);
+    source = find<SoundSource>();
+    switchState = store().getFloat(switchKey_);
 }
 
 void AudioBake::tick() {
-    store().setFloat(switchKey_, a1);
-    if (!aBG) return;
+    store().setFloat(switchKey_, switchState);
+    if (!source) return;
     // Re-applied every tick: a mute made by anything else lasts one frame.
-    if (isMarked(a1))
-        aBG->unmute();
+    if (isMarked(switchState))
+        source->unmute();
     else
-        aBG->mute();
+        source->mute();
 }
 
 void AudioBake::Meut() {
-    if (!aBG) return;
-    aBG->mute();
-    a1 = 0;
+    if (!source) return;
+    source->mute();
+    switchState = 0;
     store().setFloat(switchKey_, 0);
 }
 
 void AudioBake::CMeut() {
-    if (!aBG) return;
-    aBG->unmute();
-    a1 = 2;
+    if (!source) return;
+    source->unmute();
+    switchState = 2;
     store().setFloat(switchKey_, 2);
 }
 

@@ -12,7 +12,7 @@ class AudioBake : public Component {
 public:
     static void bind(ClassBinder<AudioBake>& b);
 
-    Ref<SoundSource> aBG;  // the switched source: the first live one in the scene
+    Ref<SoundSource> source;  // "aBG": the switched source: the first live one in the scene
 
     void start() override;
     void tick() override;
@@ -20,7 +20,7 @@ public:
     void CMeut();  // sound on, stored at once
 
 private:
-    float a1 = 0;
+    float switchState = 0;  // "a1": 2 = sound on
     StoreKey switchKey_{"a1"};
 };
 

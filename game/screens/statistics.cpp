@@ -59,7 +59,7 @@ bool ScriptMya::showEnemies() {
 bool ScriptMya::showStars() {
     auto* stars = find<fh::Njm>();
     if (!stars) return false;
-    Njm = stars->NjmNum;
+    Njm = stars->total;
     store().setFloat(njmKey_, Njm);
     if (!TextNjm) return false;
     TextNjm->text = floatText(Njm);

@@ -309,12 +309,12 @@ TEST_F(ContentScenes, TheGoalPaysThreeTwoOrOneStarsByItsRating) {
         frames(1);
         auto* total = engine->scene()->find<Njm>();
         ASSERT_NE(total, nullptr);
-        const float before = total->NjmNum;
+        const float before = total->total;
         EXPECT_FALSE(shown("CoinsGained"));
         // As the goal's finishing routine sets them, in one frame.
         for (const char* t : {c.rating, "Level", "Vector", "Vector"}) anim("Goal").setTrigger(t);
         frames(1);
-        EXPECT_EQ(total->NjmNum - before, c.stars);  // at once, before any star shows
+        EXPECT_EQ(total->total - before, c.stars);  // at once, before any star shows
         frames(180);
         for (int k = 1; k <= 3; ++k) {
             EXPECT_EQ(shown("Star" + std::to_string(k)), k <= c.stars) << k;
@@ -324,7 +324,7 @@ TEST_F(ContentScenes, TheGoalPaysThreeTwoOrOneStarsByItsRating) {
         // A second rating pays nothing more.
         anim("Goal").setTrigger(c.rating);
         frames(180);
-        EXPECT_EQ(total->NjmNum - before, c.stars);
+        EXPECT_EQ(total->total - before, c.stars);
     }
 }
 

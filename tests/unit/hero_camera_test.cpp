@@ -33,8 +33,8 @@ TEST(heroCamera, RulePerLevelAndHero) {
     rows.push_back({26, R::Follow, R::Follow, R::Follow, R::Clamp42});
     for (const Row& row : rows) {
         MobileNew record;
-        record.Bv = {};
-        if (row.level) record.Bv[row.level] = 2;
+        record.currentMarks = {};
+        if (row.level) record.currentMarks[row.level] = 2;
         EXPECT_EQ(cameraRuleFor(HeroKind::Mharb, record), row.mharb) << row.level;
         EXPECT_EQ(cameraRuleFor(HeroKind::Nija, record), row.nija) << row.level;
         EXPECT_EQ(cameraRuleFor(HeroKind::NijaPlse, record), row.nijaPlse) << row.level;
@@ -42,8 +42,8 @@ TEST(heroCamera, RulePerLevelAndHero) {
     }
     // A mark of 1 is no mark.
     MobileNew record;
-    record.Bv = {};
-    record.Bv[11] = 1;
+    record.currentMarks = {};
+    record.currentMarks[11] = 1;
     EXPECT_EQ(cameraRuleFor(HeroKind::Mharb, record), R::Clamp42);
 }
 

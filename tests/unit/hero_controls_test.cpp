@@ -31,12 +31,14 @@ protected:
 TEST_F(controlsRestarts, RestartMarksItsLevelClearsUpToTwelveAndLoadsItsIndex) {
     for (int n = 1; n <= 11; ++n) {
         load("Levele12");
-        record().Bv.fill(2);
+        record().currentMarks.fill(2);
         engine->setTimeScale(0);
         call("Restart" + std::to_string(n));
         for (int k = 1; k <= 12; ++k)
-            EXPECT_EQ(record().Bv[k], k == n ? 2 : 0) << "Restart" << n << " B" << k << "v";
-        for (int k = 13; k <= kLevelCount; ++k) EXPECT_EQ(record().Bv[k], 2) << "Restart" << n;
+            EXPECT_EQ(record().currentMarks[k], k == n ? 2 : 0)
+                << "Restart" << n << " B" << k << "v";
+        for (int k = 13; k <= kLevelCount; ++k)
+            EXPECT_EQ(record().currentMarks[k], 2) << "Restart" << n;
         EXPECT_EQ(engine->timeScale(), 1);
         engine->applyPendingLoad();
         EXPECT_EQ(engine->scene()->name(), "Levele" + std::to_string(n));

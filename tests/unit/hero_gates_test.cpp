@@ -59,15 +59,16 @@ TEST_F(gateMarks, EachGateSetsAndClearsItsMarksAndLeavesTheRest) {
     const int untouched = 7;
     for (const GateMarks& g : kGateMarks) {
         const std::set<int> set = marksOf(g.set), cleared = marksOf(g.clear);
-        record->Bv.fill(untouched);
+        record->currentMarks.fill(untouched);
         Component* gate =
             engine->scene()->findObject("G" + std::string(g.name))->components()[0].get();
         gate->onTrigger({nullptr, "Sord"});
-        for (int n = 1; n <= kLevelCount; ++n) EXPECT_EQ(record->Bv[n], untouched) << g.name;
+        for (int n = 1; n <= kLevelCount; ++n)
+            EXPECT_EQ(record->currentMarks[n], untouched) << g.name;
         gate->onTrigger({nullptr, "Not"});
         for (int n = 1; n <= kLevelCount; ++n) {
             int want = set.count(n) ? 2 : cleared.count(n) ? 0 : untouched;
-            EXPECT_EQ(record->Bv[n], want) << g.name << " B" << n << "v";
+            EXPECT_EQ(record->currentMarks[n], want) << g.name << " B" << n << "v";
         }
     }
 }
