@@ -11,6 +11,7 @@ namespace fh {
 void registerGame(Registry& r) {
     registerRecords(r, makeLevelRecordMenu);
     registerHero(r);
+    registerMechanics(r);
     registerEnemies(r);
     registerMenus(r);
     registerInLevelControls(r);

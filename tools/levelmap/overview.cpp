@@ -21,11 +21,12 @@ struct Mark {
     char c;
 };
 constexpr Mark kMarks[] = {
-    {"coin", 'o'},  {"chest", 'C'},   {"spikes", '^'},     {"saw", '*'},      {"blade", '~'},
-    {"club", '~'},  {"fall", 'v'},    {"goblin", 'g'},     {"skeleton", 's'}, {"slime", 'm'},
-    {"goal", 'F'},  {"gate", '|'},    {"hero_mharb", 'H'}, {"entrance", 'E'}, {"sign", 'T'},
-    {"lift", 'L'},  {"falling", 'x'}, {"Coin", 'o'},       {"Cnzz", 'C'},     {"Cnzyy", 'C'},
-    {"Trap2", '^'}, {"AI", 'e'},      {"Coll", 'F'},       {"Box8", '+'},     {"Mover", 'L'},
+    {"coin", 'o'},   {"chest", 'C'},   {"spikes", '^'},     {"saw", '*'},      {"blade", '~'},
+    {"club", '~'},   {"fall", 'v'},    {"goblin", 'g'},     {"skeleton", 's'}, {"slime", 'm'},
+    {"goal", 'F'},   {"gate", '|'},    {"hero_mharb", 'H'}, {"entrance", 'E'}, {"sign", 'T'},
+    {"lift", 'L'},   {"falling", 'x'}, {"Coin", 'o'},       {"Cnzz", 'C'},     {"Cnzyy", 'C'},
+    {"Trap2", '^'},  {"AI", 'e'},      {"Coll", 'F'},       {"Box8", '+'},     {"Mover", 'L'},
+    {"springboard", 'J'}, {"JumpPad", 'J'},
 };
 
 char markOf(const json& o) {
@@ -135,7 +136,8 @@ bool sceneOverview(const std::string& sceneFile, const std::string& mapDir, std:
         o << buf << grid[row] << "\n";
     }
     o << "o coin  C chest  ^ spikes/trap  * saw  ~ blade  v fall  g goblin  s skeleton  m slime"
-         "  e enemy  F goal  | gate  H heroes  E entrance  T sign  L lift  x falling  + spring\n";
+         "  e enemy  F goal  | gate  H heroes  E entrance  T sign  L lift  x falling  + spring\n"
+         "  J springboard\n";
     out = o.str();
     return true;
 }
