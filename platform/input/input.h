@@ -17,6 +17,11 @@ inline bool isBackKey(Key k) {
     return k == Key::Escape || k == Key::Back;
 }
 
+// The keys that advance an open dialogue (back_key.h).
+inline bool isAdvanceKey(Key k) {
+    return k == Key::E || k == Key::Space;
+}
+
 std::optional<Key> keyFromName(std::string_view name);
 
 class InputState {
@@ -25,6 +30,10 @@ public:
     bool held(Key k) const { return held_[idx(k)]; }
     // True in the one frame after the key went down (an edge, not a level).
     bool pressedThisFrame(Key k) const { return pressed_[idx(k)]; }
+    // A key whose press a control took (a dialogue's advance) until it goes
+    // up: the game does not see it, and its repeats are no new presses.
+    void setTaken(Key k, bool taken) { taken_[idx(k)] = taken; }
+    bool taken(Key k) const { return taken_[idx(k)]; }
 
     // Controller: stick x already past its dead zone, and the buttons.
     void setPadAxis(float x) { padAxis_ = x; }
@@ -49,6 +58,7 @@ private:
     std::array<bool, N> held_{};
     std::array<bool, N> pressed_{};
     std::array<uint8_t, N> pendingPress_{};
+    std::array<bool, N> taken_{};
     float padAxis_ = 0;
     bool padJump_ = false;
     int pendingPadAttack_ = 0;

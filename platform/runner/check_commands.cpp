@@ -123,8 +123,10 @@ void ScenarioRunner::expectTint(const ScriptLine& l) {
         got = sprite->color;
     else if (auto* image = o.get<Image>())
         got = image->color;
+    else if (auto* label = o.get<Label>())
+        got = label->color;
     else
-        throw ScriptError{l[2] + "." + l[3] + " references no sprite or image"};
+        throw ScriptError{l[2] + "." + l[3] + " references no sprite, image or label"};
     bool ok = near(got.r, l.number(4)) && near(got.g, l.number(5)) && near(got.b, l.number(6)) &&
               near(got.a, l.number(7));
     check(ok, l, colorText(got));

@@ -45,6 +45,13 @@ void ScenarioRunner::dt(const ScriptLine& l) {
     dt_ = seconds;
 }
 
+void ScenarioRunner::timescale(const ScriptLine& l) {
+    l.exact(2);
+    const float scale = l.number(1);
+    if (scale < 0) throw ScriptError{"timescale must not be negative"};
+    engine_->setTimeScale(scale);
+}
+
 void ScenarioRunner::storeInt(const ScriptLine& l) {
     l.exact(3);
     store_->setInt(l[1], l.whole(2));

@@ -50,6 +50,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"load-index", &ScenarioRunner::loadIndex},
         {"frames", &ScenarioRunner::frames},
         {"dt", &ScenarioRunner::dt},
+        {"timescale", &ScenarioRunner::timescale},
         {"store-int", &ScenarioRunner::storeInt},
         {"store-float", &ScenarioRunner::storeFloat},
         {"call", &ScenarioRunner::call},
@@ -144,6 +145,13 @@ const FieldInfo& ScenarioRunner::fieldOf(Component& c, const std::string& name) 
 
 SceneObject& ScenarioRunner::objectOf(Component& c, const std::string& field) {
     if (field == ".") return c.object();
+    // FIELD/.. is the parent of the object FIELD references (a label's holder).
+    if (field.size() > 3 && field.ends_with("/..")) {
+        SceneObject& child = objectOf(c, field.substr(0, field.size() - 3));
+        if (!child.parent())
+            throw ScriptError{c.classInfo().name + "." + field + ": the object has no parent"};
+        return *child.parent();
+    }
     const FieldInfo& f = fieldOf(c, field);
     SceneObject* o = nullptr;
     if (f.kind == FieldKind::Object) {

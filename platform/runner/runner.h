@@ -60,6 +60,7 @@ private:
     void loadIndex(const ScriptLine& l);
     void frames(const ScriptLine& l);
     void dt(const ScriptLine& l);
+    void timescale(const ScriptLine& l);
     void storeInt(const ScriptLine& l);
     void storeFloat(const ScriptLine& l);
     void call(const ScriptLine& l);

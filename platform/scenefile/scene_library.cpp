@@ -91,6 +91,14 @@ std::optional<PrefabText> SceneLibrary::prefab(const std::string& name) const {
     return std::nullopt;
 }
 
+std::string SceneLibrary::textDirFor(const std::string& sceneFile) const {
+    // A folder of test scenes brings its own texts in its subfolder "texts".
+    fs::path own = fs::path(sceneFile).parent_path() / "texts";
+    std::error_code ec;
+    if (fs::is_directory(own, ec)) return own.string();
+    return textDir_;
+}
+
 std::unique_ptr<Scene> SceneLibrary::build(Engine& engine, const std::string& name,
                                            std::string& error) {
     auto file = fileFor(name);
@@ -103,7 +111,7 @@ std::unique_ptr<Scene> SceneLibrary::build(Engine& engine, const std::string& na
         error = *file + ": cannot read the file";
         return nullptr;
     }
-    return buildFromText(engine, name, indexOf(name), text, *file, error, textDir_,
+    return buildFromText(engine, name, indexOf(name), text, *file, error, textDirFor(*file),
                          [this](const std::string& n) { return prefab(n); });
 }
 

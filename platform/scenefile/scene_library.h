@@ -63,8 +63,11 @@ public:
                                                 const std::string& file, std::string& error,
                                                 const std::string& textDir = "",
                                                 const PrefabLookup& prefabs = {});
-    // Where text assets (dialogues) are read from: content/texts.
+    // Where text assets (dialogues) are read from: content/texts. A scene
+    // folder with a subfolder "texts" (a folder of test scenes) reads its
+    // scenes' texts from there instead.
     void setTextDir(std::string dir) { textDir_ = std::move(dir); }
+    std::string textDirFor(const std::string& sceneFile) const;
     std::optional<std::string> fileFor(const std::string& name) const;
     // The prefab NAME from the prefab folders of the scene folders.
     std::optional<PrefabText> prefab(const std::string& name) const;

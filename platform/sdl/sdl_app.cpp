@@ -205,6 +205,16 @@ private:
         }
     }
 
+    // While a dialogue is open, A and X (jump and swing) go to its advance
+    // control; their releases still reach the pads.
+    bool padAdvancesDialogue(const SDL_Event& e) {
+        if (e.type != SDL_CONTROLLERBUTTONDOWN) return false;
+        if (e.cbutton.button != SDL_CONTROLLER_BUTTON_A &&
+            e.cbutton.button != SDL_CONTROLLER_BUTTON_X)
+            return false;
+        return clickAdvanceControl(engine_);
+    }
+
     void handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
@@ -232,6 +242,7 @@ private:
                 break;
         }
         if (pointer_.handle(e)) return;
+        if (padAdvancesDialogue(e)) return;
         if (pads_.handle(e, engine_.input())) clickBackControl(engine_);
     }
 };

@@ -4,22 +4,24 @@
 
 namespace fh {
 
-Button* findBackControl(const Scene& scene, bool focusLoss) {
+namespace {
+
+template <class Marked>
+Button* topmostLive(const Scene& scene, Marked marked, bool first) {
     Button* found = nullptr;
     for (SceneObject* o : scene.objects()) {
         if (!o->live()) continue;
         for (auto& c : o->components()) {
             auto* b = dynamic_cast<Button*>(c.get());
-            if (!b || !b->interactable || !(focusLoss ? b->focusLoss : b->backKey)) continue;
-            if (focusLoss) return b;
+            if (!b || !b->interactable || !marked(*b)) continue;
+            if (first) return b;
             found = b;  // the last one is drawn on top
         }
     }
     return found;
 }
 
-bool clickBackControl(Engine& engine, bool focusLoss) {
-    Button* b = engine.scene() ? findBackControl(*engine.scene(), focusLoss) : nullptr;
+bool queueClick(Engine& engine, Button* b) {
     if (!b) return false;
     engine.queue([b] {
         if (b->live()) b->click();
@@ -27,9 +29,42 @@ bool clickBackControl(Engine& engine, bool focusLoss) {
     return true;
 }
 
+}  // namespace
+
+Button* findBackControl(const Scene& scene, bool focusLoss) {
+    if (focusLoss)
+        return topmostLive(
+            scene, [](const Button& b) { return b.focusLoss; }, true);
+    return topmostLive(
+        scene, [](const Button& b) { return b.backKey; }, false);
+}
+
+bool clickBackControl(Engine& engine, bool focusLoss) {
+    return queueClick(engine,
+                      engine.scene() ? findBackControl(*engine.scene(), focusLoss) : nullptr);
+}
+
+Button* findAdvanceControl(const Scene& scene) {
+    return topmostLive(
+        scene, [](const Button& b) { return b.advanceKey; }, false);
+}
+
+bool clickAdvanceControl(Engine& engine) {
+    return queueClick(engine, engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr);
+}
+
 void routeKey(Engine& engine, Key key, bool down) {
-    bool fresh = down && !engine.input().held(key);
-    engine.input().setKey(key, down);
+    InputState& input = engine.input();
+    if (!down) {
+        input.setTaken(key, false);
+    } else if (input.taken(key)) {
+        return;  // held since a dialogue took it: a repeat
+    } else if (isAdvanceKey(key) && !input.held(key) && clickAdvanceControl(engine)) {
+        input.setTaken(key, true);
+        return;
+    }
+    bool fresh = down && !input.held(key);
+    input.setKey(key, down);
     if (fresh && isBackKey(key)) clickBackControl(engine);
 }
 

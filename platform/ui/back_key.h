@@ -21,8 +21,17 @@ Button* findBackControl(const Scene& scene, bool focusLoss = false);
 // Queues a click of that control; false when the scene has none.
 bool clickBackControl(Engine& engine, bool focusLoss = false);
 
+// The topmost live, interactable button marked `advanceKey` (an open
+// dialogue's "next line"); null if there is none.
+Button* findAdvanceControl(const Scene& scene);
+
+// Queues a click of that control; false when the scene has none.
+bool clickAdvanceControl(Engine& engine);
+
 // A game key went down or up: the input state follows it, and a back key
-// going down (not a repeat of a held one) clicks the back control.
+// going down (not a repeat of a held one) clicks the back control. While a
+// dialogue's advance control is shown, an advance key going down clicks it
+// and the game does not see that key until it is released.
 void routeKey(Engine& engine, Key key, bool down);
 
 }  // namespace fh

@@ -70,6 +70,7 @@ void Button::bind(ClassBinder<Button>& b) {
     b.field("pressedSprite", &Button::pressedSprite);
     b.field("backKey", &Button::backKey);
     b.field("focusLoss", &Button::focusLoss);
+    b.field("advanceKey", &Button::advanceKey);
     b.op("click", &Button::click);
     b.op("press", &Button::press);
     b.op("release", &Button::release);

@@ -81,6 +81,10 @@ public:
     // marked so: mark only the pause control, never one that resumes play,
     // goes back or quits.
     bool focusLoss = false;
+    // While a live, interactable button marked `advanceKey` is shown (the
+    // "next line" control of an open dialogue), E, Space and a controller's
+    // A and X click the topmost one instead of swinging or jumping.
+    bool advanceKey = false;
 
     // Set by the touch router while at least one finger holds the button
     // (for the pressed sprite); not a scene field.

@@ -137,10 +137,11 @@ TEST_F(ContentScenes, TheGalleryPlaysEveryControllerOnTheComponentsOfItsKind) {
         {"slime", enemy},
         {"goal", {"Coll", "M", "EventRelay"}},
         {"coin", {"Coin"}},
-        {"chest", {"Cnzz"}}};
+        {"chest", {"Cnzz"}},
+        {"adversary", {"IdilAttack", "HehlthIdle"}}};
     // A controller may stay out of the Gallery only while the component its
     // events call does not exist yet.
-    const std::map<std::string, std::string> waiting = {{"adversary", "IdilAttack"}};
+    const std::map<std::string, std::string> waiting = {};
 
     std::set<std::string> played, onTheirKind;
     for (const char* scene : {"Sandbox", "Gallery"}) {

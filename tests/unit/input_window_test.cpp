@@ -241,5 +241,67 @@ TEST_F(WindowLoopTest, AControllerMovesJumpsAttacksAndPauses) {
     EXPECT_EQ(pokes(), std::vector<std::string>{"Pause.click"});
 }
 
+// An open dialogue's "next" control (advanceKey): E, Space and a pad's A and
+// X click it, repeats do not, and the game sees none of those presses.
+const std::string kTalkScene =
+    R"({"objects": [{"name": "Script", "components": [{"class": "WindowScript"}]},)" +
+    probes({"Next"}) + R"({"name": "Canvas", "components": [{"class": "Canvas"}], "children": [)" +
+    button("Next", 0, -300, Tap, R"(, "advanceKey": true)") + "]}]}";
+
+TEST_F(WindowLoopTest, ADialoguesNextControlTakesTheAdvanceKeysAndTheirPresses) {
+    scenes.texts["S"] = kTalkScene;
+    int device = -1;
+    SDL_Joystick* stick = nullptr;
+    struct Seen {
+        bool jump, attack;
+    };
+    std::vector<Seen> seen;
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    auto look = [&](Engine& e) {
+        seen.push_back({e.input().jumpHeld(), e.input().attackPressed()});
+    };
+    steps() = {
+        [&](Engine&) {
+            device =
+                SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+            pushKey(SDL_KEYDOWN, SDLK_e);
+        },
+        [&](Engine& e) {
+            look(e);
+            pushKey(SDL_KEYDOWN, SDLK_e);  // a repeat of the held key
+            pushKey(SDL_KEYDOWN, SDLK_SPACE);
+        },
+        [&](Engine& e) {
+            look(e);
+            pushKey(SDL_KEYUP, SDLK_e);
+            pushKey(SDL_KEYUP, SDLK_SPACE);
+            stick = SDL_JoystickOpen(device);
+            SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+        },
+        [&](Engine& e) {
+            look(e);
+            SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+            SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, 1);
+        },
+        [&](Engine& e) {
+            look(e);
+            SDL_JoystickClose(stick);
+            SDL_JoystickDetachVirtual(device);
+        },
+        [](Engine&) {},
+    };
+    run();
+    unsetenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS");
+    ASSERT_GE(device, 0) << SDL_GetError();
+    EXPECT_EQ(pokes(),
+              (std::vector<std::string>{"Next.click", "Next.click", "Next.click", "Next.click"}));
+    ASSERT_EQ(seen.size(), 4u);
+    for (const Seen& s : seen) {
+        EXPECT_FALSE(s.jump);
+        EXPECT_FALSE(s.attack);
+    }
+}
+
 }  // namespace
 }  // namespace fh::test

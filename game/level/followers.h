@@ -1,0 +1,32 @@
+#pragma once
+// Objects that follow others. Cmi keeps its object 2.7 units to the left of
+// `Id`, at its own height and depth. HeroMark keeps its object level with
+// the live hero along the floor: a scene field that must name "the hero"
+// (the adversary's Player) names the mark, whichever of the four heroes
+// is playing.
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+
+namespace fh {
+
+class Cmi : public Component {
+public:
+    static void bind(ClassBinder<Cmi>& b) { b.field("Id", &Cmi::Id); }
+    void tick() override;
+
+    ObjRef Id;  // the object followed
+};
+
+class HeroMark : public Component {
+public:
+    static void bind(ClassBinder<HeroMark>&) {}
+    // Goes to the live hero's x at once, so a reference to the mark measures
+    // the right distance from the first tick.
+    void start() override { follow(); }
+    void tick() override { follow(); }
+
+private:
+    void follow();
+};
+
+}  // namespace fh

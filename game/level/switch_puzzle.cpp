@@ -1,0 +1,88 @@
+#include "game/level/switch_puzzle.h"
+
+#include "game/level/contact_tags.h"
+
+namespace fh {
+
+namespace {
+
+// The lamp colour of a switch that is on: full green with a touch of red.
+constexpr Color kOnColour{8.0f / 255.0f, 1.0f, 0.0f, 1.0f};
+
+constexpr std::array<SwitchId, 3> kSwitches = {SwitchId::A, SwitchId::G, SwitchId::M};
+
+}  // namespace
+
+PuzzleSwitch* findSwitch(const Component& from, SwitchId id) {
+    switch (id) {
+        case SwitchId::A:
+            return from.scene().find<A19>();
+        case SwitchId::G:
+            return from.scene().find<G19>();
+        case SwitchId::M:
+            break;
+    }
+    return from.scene().find<M19>();
+}
+
+void PuzzleSwitch::onTrigger(const Contact& c) {
+    if (c.tag != kHeroTag) return;
+    int othersOn = 0;
+    for (SwitchId other : kSwitches) {
+        if (other == id_) continue;
+        const PuzzleSwitch* s = findSwitch(*this, other);
+        if (!s) return;  // a level without all three: nothing changes
+        othersOn += s->on() ? 1 : 0;
+    }
+    if (othersOn == 2) {
+        ++refusals_;
+        return;
+    }
+    state = 1;
+    if (ImTrue) ImTrue->color = kOnColour;
+}
+
+void A19::bind(ClassBinder<A19>& b) {
+    b.field<float>("A", &PuzzleSwitch::state);
+    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::ImTrue);
+    b.field("ImFalse", &A19::ImFalse);
+}
+
+void G19::bind(ClassBinder<G19>& b) {
+    b.field<float>("G", &PuzzleSwitch::state);
+    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::ImTrue);
+}
+
+void M19::bind(ClassBinder<M19>& b) {
+    b.field<float>("M", &PuzzleSwitch::state);
+    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::ImTrue);
+}
+
+void SwitchLook::bind(ClassBinder<SwitchLook>& b) {
+    b.field("onSprite", &SwitchLook::onSprite);
+    b.field("offSprite", &SwitchLook::offSprite);
+    b.field("refused", &SwitchLook::refused);
+    b.field("refusedSeconds", &SwitchLook::refusedSeconds);
+}
+
+void SwitchLook::start() {
+    sprite_ = sibling<SpriteRenderer>();
+    switch_ = sibling<PuzzleSwitch>();
+    if (switch_) seenRefusals_ = switch_->refusals();
+    if (refused) refused->hide();
+}
+
+void SwitchLook::tick() {
+    if (!switch_) return;
+    if (sprite_) sprite_->sprite = switch_->on() ? onSprite : offSprite;
+    if (switch_->refusals() != seenRefusals_) {
+        seenRefusals_ = switch_->refusals();
+        refusedLeft_ = refusedSeconds;
+        if (refused) refused->show();
+    }
+    if (refusedLeft_ <= 0) return;
+    refusedLeft_ -= deltaTime();
+    if (refusedLeft_ <= 0 && refused) refused->hide();
+}
+
+}  // namespace fh
