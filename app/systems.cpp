@@ -4,6 +4,7 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/physics/box2d/physics_system.h"
+#include "platform/services/game_services.h"
 
 namespace fh {
 
@@ -19,13 +20,17 @@ void GameSystems::attach(Engine& engine) {
     animation_ = makeAnimationSystem({(fs::path(contentDir_) / "animations").string()});
     engine.addSystem(physics_.get());
     engine.addSystem(animation_.get());
+    services_ = std::make_unique<GameServicesClient>(engine.log());
+    engine.provide(services_.get());
 }
 
 void GameSystems::detach(Engine& engine) {
     if (physics_) engine.removeSystem(physics_.get());
     if (animation_) engine.removeSystem(animation_.get());
+    engine.provide<GameServicesClient>(nullptr);
     physics_.reset();
     animation_.reset();
+    services_.reset();
 }
 
 }  // namespace fh

@@ -1,6 +1,7 @@
 #pragma once
 // The platform systems every run of the game attaches to its engine, in
-// the window and in headless scenarios alike: physics and animation.
+// the window and in headless scenarios alike: physics and animation, and
+// the (offline) game-services client the start-up activates.
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace fh {
 
 class PhysicsSystem;
+class GameServicesClient;
 
 class GameSystems {
 public:
@@ -21,6 +23,7 @@ private:
     std::string contentDir_;
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<System> animation_;
+    std::unique_ptr<GameServicesClient> services_;
 };
 
 }  // namespace fh

@@ -14,6 +14,7 @@ void registerGame(Registry& r) {
     registerMechanics(r);
     registerEnemies(r);
     registerMenus(r);
+    registerStartup(r);
     registerInLevelControls(r);
     checkUpperLayers(r);
 }

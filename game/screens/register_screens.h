@@ -3,7 +3,8 @@
 
 namespace fh {
 
-void registerMenus(Registry& r);            // main menu, start-up, sound, statistics
+void registerMenus(Registry& r);            // main menu, sound, statistics
+void registerStartup(Registry& r);          // intro, logo, showcase, loading, welcome, services
 void registerInLevelControls(Registry& r);  // touch controls and pause menu
 
 }  // namespace fh

@@ -1,6 +1,8 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 
 #include "platform/core/component.h"
 #include "platform/store/store.h"
@@ -11,6 +13,8 @@ Engine::Engine(Registry& registry, Store& store, DebugLog& log, SceneProvider& s
     : registry_(registry), store_(store), log_(log), scenes_(scenes) {}
 
 Engine::~Engine() {
+    cancelBackgroundLoads();
+    background_.clear();  // waits for builds still running
     teardown();
 }
 
@@ -21,11 +25,13 @@ void Engine::reportError(const std::string& message) {
         std::fprintf(stderr, "error: %s\n", message.c_str());
 }
 
-void Engine::removeSystem(System* s) { std::erase(systems_, s); }
+void Engine::removeSystem(System* s) {
+    std::erase(systems_, s);
+}
 
 void Engine::loadScene(const std::string& name) {
     pendingLoad_ = name;
-    pendingAsync_.reset();
+    cancelBackgroundLoads();
 }
 
 void Engine::loadScene(int buildIndex) {
@@ -38,11 +44,54 @@ void Engine::loadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
-    // Scene files are small; building happens at the end of the frame and
-    // the load counts as done once the scene is current.
-    loadScene(name);
-    pendingAsync_ = std::make_shared<AsyncLoad>();
-    return pendingAsync_;
+    pendingLoad_.reset();
+    for (auto& b : background_)
+        if (!b.handle->cancelled_ && b.handle->scene() == name) return b.handle;
+    cancelBackgroundLoads();
+    auto handle = std::make_shared<AsyncLoad>(name);
+    std::future<Built> result;
+    try {
+        result = std::async(std::launch::async, [this, name] { return build(name); });
+    } catch (const std::system_error&) {
+        // No thread to be had: build when the frame ends, as a plain load.
+        result = std::async(std::launch::deferred, [this, name] { return build(name); });
+    }
+    background_.push_back({handle, std::move(result)});
+    return handle;
+}
+
+void Engine::cancelBackgroundLoads() {
+    for (auto& b : background_) b.handle->cancelled_ = true;
+}
+
+Engine::Built Engine::build(const std::string& name) {
+    // Only the registry (fixed once the app runs) and the provider are read
+    // here, and the new scene is nobody else's until it is switched to.
+    std::lock_guard<std::mutex> lock(buildMutex_);
+    Built b;
+    b.scene = scenes_.build(*this, name, b.error);
+    return b;
+}
+
+void Engine::finishBackgroundLoads() {
+    std::shared_ptr<AsyncLoad> finished;
+    Built built;
+    for (auto& b : background_) {
+        bool wait = waitForLoads_ && !b.handle->cancelled_;
+        if (!wait && b.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            continue;
+        Built result = b.result.get();  // a deferred build runs here
+        if (b.handle->cancelled_) continue;
+        finished = b.handle;
+        built = std::move(result);
+    }
+    // Before switching: the new scene's start calls may ask for loads.
+    std::erase_if(background_, [](const BackgroundLoad& b) { return !b.result.valid(); });
+    if (!finished) return;
+    if (switchTo(std::move(built)))
+        finished->done_ = true;
+    else
+        finished->failed_ = true;
 }
 
 void Engine::teardown() {
@@ -55,24 +104,24 @@ bool Engine::applyPendingLoad() {
     if (!pendingLoad_) return false;
     std::string name = *pendingLoad_;
     pendingLoad_.reset();
-    auto async = std::move(pendingAsync_);
-    std::string error;
-    auto next = scenes_.build(*this, name, error);
+    return switchTo(build(name));
+}
+
+bool Engine::switchTo(Built next) {
     for (auto* s : systems_) {
-        if (!next) break;
-        if (!s->validate(*next, error)) next.reset();
+        if (!next.scene) break;
+        if (!s->validate(*next.scene, next.error)) next.scene.reset();
     }
-    if (!next) {
-        reportError(error);
+    if (!next.scene) {
+        reportError(next.error);
         return false;
     }
     store_.flushAsync();
     teardown();
     queued_.clear();
-    scene_ = std::move(next);
+    scene_ = std::move(next.scene);
     for (auto* s : systems_) s->sceneLoaded(*scene_);
     scene_->runStarts();
-    if (async) async->done_ = true;
     return true;
 }
 
@@ -96,9 +145,12 @@ void Engine::frame(double unscaledDt) {
     }
     store_.tick(unscaledDt_);
     applyPendingLoad();
+    if (!background_.empty()) finishBackgroundLoads();
 }
 
 void Engine::shutdown() {
+    cancelBackgroundLoads();
+    background_.clear();
     teardown();
     pendingLoad_.reset();
     store_.flushNow();

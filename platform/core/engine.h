@@ -14,12 +14,19 @@
 //   8. the store's periodic save;
 //   9. a requested scene change: the store is saved, the old scene torn
 //      down, the new one built, its references resolved and all its start
-//      calls run, so they all come before its first frame tick.
+//      calls run, so they all come before its first frame tick. A scene
+//      loaded in the background was built on a worker thread while the
+//      frames went on; it is switched to at the end of the first frame that
+//      finds its build finished.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -57,14 +64,22 @@ public:
     virtual int indexOf(const std::string& name) const = 0;
 };
 
-// A scene load running in the background; done() once the scene is current.
+// A scene load running in the background. done() turns true once the scene
+// is the current one, never before; failed() when it could not be built (the
+// error is reported like any broken scene, and the current scene goes on).
 class AsyncLoad {
 public:
+    explicit AsyncLoad(std::string scene) : scene_(std::move(scene)) {}
+    const std::string& scene() const { return scene_; }
     bool done() const { return done_; }
+    bool failed() const { return failed_; }
 
 private:
     friend class Engine;
+    std::string scene_;
     bool done_ = false;
+    bool failed_ = false;
+    bool cancelled_ = false;  // a later request replaced it
 };
 
 class Engine {
@@ -90,10 +105,17 @@ public:
     // from the background) are cut to it so nothing catches up at once.
     void setMaxFrameDelta(double seconds) { maxDt_ = seconds; }
 
-    // Scene changes take effect at the end of the current frame.
+    // Scene changes take effect at the end of the current frame. The latest
+    // request wins: a load replaces a background load still on its way.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
+    // Reads and builds the scene on a worker thread, so the frames (a
+    // loading bar) go on meanwhile; asking again for the scene already on its
+    // way gives the same load.
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
+    // Headless runs wait for a background build at the end of the frame
+    // that asked for it, so a script sees the switch on a fixed frame.
+    void setWaitForBackgroundLoads(bool on) { waitForLoads_ = on; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -117,7 +139,28 @@ public:
 
     void setTickOrder(TickOrder order) { tickOrder_ = order; }
 
+    // Services the app hands to components (the game-services client), one
+    // per type, owned by the app; null when the app offers none.
+    template <class T>
+    void provide(T* service) {
+        services_[typeid(T)] = service;
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
 private:
+    struct Built {
+        std::unique_ptr<Scene> scene;
+        std::string error;
+    };
+    struct BackgroundLoad {
+        std::shared_ptr<AsyncLoad> handle;
+        std::future<Built> result;
+    };
+
     Registry& registry_;
     Store& store_;
     DebugLog& log_;
@@ -127,7 +170,12 @@ private:
     std::vector<System*> systems_;
     std::vector<std::function<void()>> queued_;
     std::optional<std::string> pendingLoad_;
-    std::shared_ptr<AsyncLoad> pendingAsync_;
+    // One build at a time: the scene provider is not made for two threads.
+    std::mutex buildMutex_;
+    // Declared after the mutex: destroyed first, each waiting for its worker.
+    std::vector<BackgroundLoad> background_;
+    bool waitForLoads_ = false;
+    std::unordered_map<std::type_index, void*> services_;
     ErrorSink errorSink_;
     TickOrder tickOrder_ = TickOrder::SceneOrder;
     float timeScale_ = 1;
@@ -136,6 +184,11 @@ private:
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
     void teardown();
+    Built build(const std::string& name);
+    // Checks and switches to a built scene; false (reported) without one.
+    bool switchTo(Built next);
+    void finishBackgroundLoads();
+    void cancelBackgroundLoads();
 };
 
 }  // namespace fh

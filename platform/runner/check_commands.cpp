@@ -41,8 +41,12 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"text", &ScenarioRunner::expectText},
         {"muted", &ScenarioRunner::expectMuted},
         {"unmuted", &ScenarioRunner::expectMuted},
+        {"plays", &ScenarioRunner::expectPlays},
+        {"switched-on", &ScenarioRunner::expectSwitched},
+        {"switched-off", &ScenarioRunner::expectSwitched},
         {"scene", &ScenarioRunner::expectScene},
         {"timescale", &ScenarioRunner::expectTimescale},
+        {"quit", &ScenarioRunner::expectQuit},
         {"log", &ScenarioRunner::expectLog},
         {"no-log", &ScenarioRunner::expectLog},
         {"trigger", &ScenarioRunner::expectTrigger},
@@ -144,6 +148,27 @@ void ScenarioRunner::expectMuted(const ScriptLine& l) {
     check(s.muted == (l[1] == "muted"), l, s.muted ? "muted" : "unmuted");
 }
 
+void ScenarioRunner::expectPlays(const ScriptLine& l) {
+    l.exact(5);
+    SoundSource& s = partOf<SoundSource>(live(l[2]), l[3], "sound source");
+    check(s.playCount() == l.number(4), l, std::to_string(s.playCount()));
+}
+
+void ScenarioRunner::expectSwitched(const ScriptLine& l) {
+    l.exact(4);
+    Component& c = live(l[2]);
+    Component* target = &c;
+    if (l[3] != ".") {
+        const FieldInfo& f = fieldOf(c, l[3]);
+        if (f.kind != FieldKind::Component)
+            throw ScriptError{l[2] + "." + l[3] + " does not reference a component"};
+        target = f.ref<AnyRef>(c).getAny();
+        if (!target) throw ScriptError{l[2] + "." + l[3] + " references no component"};
+    }
+    bool on = target->enabled();
+    check(on == (l[1] == "switched-on"), l, on ? "switched on" : "switched off");
+}
+
 void ScenarioRunner::expectScene(const ScriptLine& l) {
     l.exact(3);
     std::string got = engine_->scene() ? engine_->scene()->name() : "(none)";
@@ -154,6 +179,11 @@ void ScenarioRunner::expectTimescale(const ScriptLine& l) {
     l.exact(3);
     check(std::fabs(engine_->timeScale() - l.number(2)) <= 1e-4f, l,
           floatText(engine_->timeScale()));
+}
+
+void ScenarioRunner::expectQuit(const ScriptLine& l) {
+    l.exact(2);
+    check(engine_->quitRequested(), l, "no quit asked");
 }
 
 void ScenarioRunner::expectLog(const ScriptLine& l) {

@@ -77,6 +77,9 @@ void ScenarioRunner::startApp() {
     store_ = Store::open(storePath_, [this](const std::string& m) { out_ << m << "\n"; });
     engine_ = std::make_unique<Engine>(registry_, *store_, log_, scenes_);
     engine_->setTickOrder(opt_.tickOrder);
+    // A background load switches at the end of the frame that asked for it,
+    // so every run of a script sees the same frames.
+    engine_->setWaitForBackgroundLoads(true);
     engine_->setErrorSink([this](const std::string& m) {
         if (contentError_.empty()) contentError_ = m;
     });

@@ -84,8 +84,11 @@ private:
     void expectTint(const ScriptLine& l);
     void expectText(const ScriptLine& l);
     void expectMuted(const ScriptLine& l);  // muted, unmuted
+    void expectPlays(const ScriptLine& l);
+    void expectSwitched(const ScriptLine& l);  // switched-on, switched-off
     void expectScene(const ScriptLine& l);
     void expectTimescale(const ScriptLine& l);
+    void expectQuit(const ScriptLine& l);
     void expectLog(const ScriptLine& l);  // log, no-log
     void expectTrigger(const ScriptLine& l);
     void expectAnim(const ScriptLine& l);

@@ -1,6 +1,7 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/core/text.h"
+#include "platform/ui/stored_switch.h"
 
 namespace fh {
 
@@ -99,6 +100,7 @@ void registerWidgets(Registry& r) {
     r.add<Slider>("Slider");
     r.add<Image>("Image");
     r.add<Button>("Button");
+    r.add<StoredSwitch>("StoredSwitch");
 }
 
 }  // namespace fh

@@ -138,13 +138,16 @@ TEST_F(ContentScenes, TheGalleryPlaysEveryControllerOnTheComponentsOfItsKind) {
         {"goal", {"Coll", "M", "EventRelay"}},
         {"coin", {"Coin"}},
         {"chest", {"Cnzz"}},
-        {"adversary", {"IdilAttack", "HehlthIdle"}}};
+        {"adversary", {"IdilAttack", "HehlthIdle"}},
+        {"showcase", {"UpdateScnat"}},
+        {"loading_ticker", {"EventRelay"}}};
     // A controller may stay out of the Gallery only while the component its
     // events call does not exist yet.
     const std::map<std::string, std::string> waiting = {};
 
     std::set<std::string> played, onTheirKind;
-    for (const char* scene : {"Sandbox", "Gallery"}) {
+    // The start-up's own controllers play only in their scenes.
+    for (const char* scene : {"Sandbox", "Gallery", "Intro", "GaaStart"}) {
         loadContent(scene);
         ASSERT_TRUE(errors.empty()) << errors.front();
         for (SceneObject* o : engine->scene()->objects()) {
@@ -171,7 +174,7 @@ TEST_F(ContentScenes, TheGalleryPlaysEveryControllerOnTheComponentsOfItsKind) {
         if (played.count(name)) continue;
         auto w = waiting.find(name);
         EXPECT_TRUE(w != waiting.end() && !registry.find(w->second))
-            << name << " is played by no object of the Gallery or the Sandbox";
+            << name << " is played by no object of the Gallery, the Sandbox or the start-up";
     }
 }
 

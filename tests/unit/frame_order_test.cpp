@@ -135,6 +135,8 @@ TEST_F(FrameOrder, BackgroundLoadReportsDone) {
     addScene("S", kThree);
     addScene("T", R"({"objects": []})");
     load("S");
+    // As in headless runs: the switch comes at the end of the asking frame.
+    engine->setWaitForBackgroundLoads(true);
     auto job = engine->loadSceneAsync("T");
     EXPECT_FALSE(job->done());
     frames(1);
