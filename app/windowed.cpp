@@ -9,6 +9,8 @@
 #include "platform/core/engine.h"
 #include "platform/register.h"
 #include "platform/scenefile/scene_library.h"
+#include "platform/scenefile/text_tables.h"
+#include "platform/sdl/locale.h"
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/store/store.h"
@@ -41,6 +43,11 @@ int runWindowed(const AppOptions& opt) {
     CollapsingStderrSink sink;
     log.addSink([&sink](std::string_view l) { sink(l); });
     Engine engine(registry, *store, log, scenes);
+    if (!loadTextTables((fs::path(opt.contentDir) / "texts").string(), engine.texts(), err)) {
+        std::fprintf(stderr, "fourheroes: %s\n", err.c_str());
+        return 1;
+    }
+    engine.setLanguage(engine.texts().pick(preferredLanguages()));
     GameSystems systems(opt.contentDir);
     systems.attach(engine);
     engine.loadScene(first);

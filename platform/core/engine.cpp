@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/component.h"
+#include "platform/core/files.h"
 #include "platform/store/store.h"
 
 namespace fh {
@@ -120,6 +121,7 @@ bool Engine::switchTo(Built next) {
     teardown();
     queued_.clear();
     scene_ = std::move(next.scene);
+    applyTexts(*scene_, false);
     for (auto* s : systems_) s->sceneLoaded(*scene_);
     scene_->runStarts();
     return true;
@@ -146,6 +148,30 @@ void Engine::frame(double unscaledDt) {
     store_.tick(unscaledDt_);
     applyPendingLoad();
     if (!background_.empty()) finishBackgroundLoads();
+}
+
+bool Engine::setLanguage(std::string_view code) {
+    uint64_t before = texts_.version();
+    if (!texts_.setLanguage(code)) return false;
+    if (scene_ && texts_.version() != before) applyTexts(*scene_, true);
+    return true;
+}
+
+void Engine::applyTexts(Scene& scene, bool rereadFiles) {
+    for (SceneObject* o : scene.objects())
+        for (auto& c : o->components()) {
+            const ClassInfo& info = c->classInfo();
+            if (info.localize) info.localize(*c, texts_);
+            if (!rereadFiles || texts_.folder().empty()) continue;
+            for (const FieldInfo& f : info.fields) {
+                if (f.kind != FieldKind::TextAsset) continue;
+                auto& asset = f.ref<TextAsset>(*c);
+                std::string text;
+                // A file that went missing keeps the text already shown.
+                if (asset.loaded && readWholeFile(texts_.assetPath(asset.name), text))
+                    asset.text = std::move(text);
+            }
+        }
 }
 
 void Engine::shutdown() {

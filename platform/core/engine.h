@@ -32,6 +32,7 @@
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene.h"
+#include "platform/core/texts.h"
 #include "platform/input/input.h"
 
 namespace fh {
@@ -94,6 +95,12 @@ public:
     DebugLog& log() const { return log_; }
     InputState& input() { return input_; }
     Scene* scene() const { return scene_.get(); }
+    // The text tables; a scene's texts are put in when it is built.
+    Texts& texts() { return texts_; }
+    const Texts& texts() const { return texts_; }
+    // Switches the language and shows the current scene's texts (labels and
+    // text files) in it at once; false for a language without a table.
+    bool setLanguage(std::string_view code);
 
     // Time: the delta of this frame in seconds, scaled and unscaled.
     float deltaTime() const { return scaledDt_; }
@@ -166,6 +173,7 @@ private:
     DebugLog& log_;
     SceneProvider& scenes_;
     InputState input_;
+    Texts texts_;
     std::unique_ptr<Scene> scene_;
     std::vector<System*> systems_;
     std::vector<std::function<void()>> queued_;
@@ -189,6 +197,9 @@ private:
     bool switchTo(Built next);
     void finishBackgroundLoads();
     void cancelBackgroundLoads();
+    // Runs every component's localize hook; with `rereadFiles` also reads
+    // their text files again in the current language.
+    void applyTexts(Scene& scene, bool rereadFiles);
 };
 
 }  // namespace fh

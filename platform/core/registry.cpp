@@ -37,6 +37,8 @@ const char* fieldKindName(FieldKind k) {
             return "a list of numbers";
         case FieldKind::TextAsset:
             return "a text file name under content/texts";
+        case FieldKind::TextKey:
+            return "a text key of content/texts/en.json";
     }
     return "?";
 }

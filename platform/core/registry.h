@@ -23,6 +23,7 @@
 namespace fh {
 
 class Component;
+class Texts;
 struct ClassInfo;
 
 enum class FieldKind {
@@ -39,6 +40,7 @@ enum class FieldKind {
     TextList,     // a list of strings
     FloatList,    // a list of numbers (polygon points x0, y0, x1, y1, ...)
     TextAsset,    // a plain-text file under content/texts, loaded with the scene
+    TextKey,      // a key of the text tables, checked when the scene loads
 };
 
 const char* fieldKindName(FieldKind k);
@@ -100,6 +102,10 @@ struct ClassInfo {
     // Checks the field values a scene gave a component, once they are all
     // set: empty when fine, else what is wrong ("TileMap.tileSize must ...").
     std::function<std::string(const fh::Component&)> check;
+    // Puts the current language's texts into a component that shows them
+    // (a label naming a text key): run when its scene is built and whenever
+    // the language changes.
+    std::function<void(fh::Component&, const Texts&)> localize;
 
     const FieldInfo* field(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;
@@ -155,6 +161,10 @@ struct FieldKindOf<std::vector<float>> {
 template <>
 struct FieldKindOf<TextAsset> {
     static constexpr FieldKind kind = FieldKind::TextAsset;
+};
+template <>
+struct FieldKindOf<TextKey> {
+    static constexpr FieldKind kind = FieldKind::TextKey;
 };
 
 template <class T>
@@ -212,6 +222,11 @@ public:
     // area, file names that must stay in their folder).
     void check(std::string (*fn)(const T&)) {
         info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
+    }
+
+    // How the class shows texts of the current language (ClassInfo::localize).
+    void localize(void (T::*fn)(const Texts&)) {
+        info_.localize = [fn](Component& c, const Texts& t) { (static_cast<T&>(c).*fn)(t); };
     }
 
     void op(std::string name, void (T::*fn)(), Access access = Access::Public) {

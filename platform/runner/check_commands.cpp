@@ -39,6 +39,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"below", &ScenarioRunner::expectBelow},
         {"tint", &ScenarioRunner::expectTint},
         {"text", &ScenarioRunner::expectText},
+        {"label", &ScenarioRunner::expectLabel},
         {"muted", &ScenarioRunner::expectMuted},
         {"unmuted", &ScenarioRunner::expectMuted},
         {"plays", &ScenarioRunner::expectPlays},
@@ -140,6 +141,14 @@ void ScenarioRunner::expectText(const ScriptLine& l) {
     l.need(4);
     Label& label = partOf<Label>(live(l[2]), l[3], "text label");
     check(label.text == l.rest(4), l, "\"" + label.text + "\"");
+}
+
+void ScenarioRunner::expectLabel(const ScriptLine& l) {
+    l.need(4);
+    SceneObject& o = objectAt(l[2]);
+    auto* label = o.get<Label>();
+    if (!label) throw ScriptError{"the object " + l[2] + " has no label"};
+    check(label->text == l.rest(3), l, "\"" + label->text + "\"");
 }
 
 void ScenarioRunner::expectMuted(const ScriptLine& l) {

@@ -146,6 +146,11 @@ void ScenarioRunner::restart(const ScriptLine& l) {
     startApp();
 }
 
+void ScenarioRunner::language(const ScriptLine& l) {
+    l.exact(2);
+    if (!engine_->setLanguage(l[1])) throw ScriptError{"no text table for the language " + l[1]};
+}
+
 void ScenarioRunner::clearLog(const ScriptLine& l) {
     l.exact(1);
     logWindow_.clear();

@@ -13,6 +13,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/component.h"
 #include "platform/core/text.h"
+#include "platform/scenefile/text_tables.h"
 #include "platform/ui/widgets.h"
 
 namespace fh {
@@ -60,6 +61,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"trigger", &ScenarioRunner::contact},
         {"collide", &ScenarioRunner::contact},
         {"restart", &ScenarioRunner::restart},
+        {"language", &ScenarioRunner::language},
         {"clear-log", &ScenarioRunner::clearLog},
         {"clear-triggers", &ScenarioRunner::clearTriggers},
         {"print", &ScenarioRunner::print},
@@ -80,6 +82,10 @@ void ScenarioRunner::startApp() {
     // A background load switches at the end of the frame that asked for it,
     // so every run of a script sees the same frames.
     engine_->setWaitForBackgroundLoads(true);
+    if (!opt_.textDir.empty()) {
+        std::string err;
+        if (!loadTextTables(opt_.textDir, engine_->texts(), err)) contentError_ = err;
+    }
     engine_->setErrorSink([this](const std::string& m) {
         if (contentError_.empty()) contentError_ = m;
     });
@@ -193,6 +199,15 @@ Animator& ScenarioRunner::animatorOf(const std::string& cls) {
     return *a;
 }
 
+SceneObject& ScenarioRunner::objectAt(const std::string& nameOrPath) {
+    Scene* s = engine_->scene();
+    bool ambiguous = false;
+    SceneObject* o = s ? s->findObject(nameOrPath, &ambiguous) : nullptr;
+    if (ambiguous) throw ScriptError{"more than one object is called " + nameOrPath};
+    if (!o) throw ScriptError{"no object " + nameOrPath + " in the scene"};
+    return *o;
+}
+
 std::string ScenarioRunner::fieldText(Component& c, const FieldInfo& f) {
     switch (f.kind) {
         case FieldKind::Float:
@@ -207,6 +222,8 @@ std::string ScenarioRunner::fieldText(Component& c, const FieldInfo& f) {
             Vec3 v = f.ref<Vec3>(c);
             return floatText(v.x) + " " + floatText(v.y) + " " + floatText(v.z);
         }
+        case FieldKind::TextKey:
+            return f.ref<TextKey>(c).key;
         case FieldKind::Object: {
             auto* o = f.ref<ObjRef>(c).get();
             return o ? o->name() : "none";

@@ -53,6 +53,8 @@ private:
     template <class T>
     T& partOf(Component& c, const std::string& field, const char* what);
     Animator& animatorOf(const std::string& cls);
+    // An object of the scene by unique name or path, live or not.
+    SceneObject& objectAt(const std::string& nameOrPath);
     static std::string fieldText(Component& c, const FieldInfo& f);
 
     // Setting up and driving.
@@ -69,6 +71,7 @@ private:
     void key(const ScriptLine& l);
     void contact(const ScriptLine& l);  // trigger, collide
     void restart(const ScriptLine& l);
+    void language(const ScriptLine& l);
     void clearLog(const ScriptLine& l);
     void clearTriggers(const ScriptLine& l);
 
@@ -83,6 +86,7 @@ private:
     void expectBelow(const ScriptLine& l);
     void expectTint(const ScriptLine& l);
     void expectText(const ScriptLine& l);
+    void expectLabel(const ScriptLine& l);
     void expectMuted(const ScriptLine& l);  // muted, unmuted
     void expectPlays(const ScriptLine& l);
     void expectSwitched(const ScriptLine& l);  // switched-on, switched-off

@@ -274,11 +274,23 @@ bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const st
             // Paths inside the texts folder only.
             if (std::string problem = limits::contentPathProblem(name); !problem.empty())
                 return fail(on, what + ": the text file name \"" + name + "\" " + problem);
-            std::string path = (fs::path(textDir_) / name).string();
+            // In the player's language when the text tables know the folder.
+            const Texts& texts = engine_.texts();
+            std::string path = texts.folder().empty() ? (fs::path(textDir_) / name).string()
+                                                      : texts.assetPath(name);
             if (!readWholeFile(path, asset.text))
                 return fail(on, comp.classInfo().name + "." + f.name +
                                     ": cannot read the text file \"" + path + "\"");
             asset.loaded = true;
+            return true;
+        }
+        case FieldKind::TextKey: {
+            if (!v.is_string()) return wrong();
+            std::string key = v.get<std::string>();
+            if (!key.empty() && !engine_.texts().has(key))
+                return fail(on, what + ": no text \"" + key + "\" in the English text table (" +
+                                    std::string(Texts::kReference) + ".json of the texts folder)");
+            f.ref<TextKey>(comp).key = std::move(key);
             return true;
         }
         case FieldKind::Object:

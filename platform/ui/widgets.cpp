@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/ui/stored_switch.h"
+#include "platform/core/texts.h"
 
 namespace fh {
 
@@ -18,6 +19,8 @@ std::string labelProblem(const Label& l) {
         return "Label.text is " + std::to_string(l.text.size()) +
                " bytes long; a label holds at most " + std::to_string(Label::kMaxText);
     if (!(l.size >= 0)) return "Label.size must not be negative, got " + floatText(l.size);
+    if (!l.textKey.empty() && !l.text.empty())
+        return "Label: give either text or textKey (\"" + l.textKey.key + "\"), not both";
     return {};
 }
 
@@ -45,10 +48,16 @@ void UiRect::bind(ClassBinder<UiRect>& b) {
 
 void Label::bind(ClassBinder<Label>& b) {
     b.field("text", &Label::text);
+    b.field("textKey", &Label::textKey);
     b.field("color", &Label::color);
     b.field("size", &Label::size);
     b.field("align", &Label::align);
     b.check(&labelProblem);
+    b.localize(&Label::localize);
+}
+
+void Label::localize(const Texts& texts) {
+    if (!textKey.empty()) text = texts.get(textKey.key);
 }
 
 void Slider::bind(ClassBinder<Slider>& b) {

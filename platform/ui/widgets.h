@@ -41,9 +41,14 @@ public:
     static std::string_view shownText(const std::string& text);
 
     std::string text;
+    // The text from the player's language table instead of `text` (which
+    // the label then shows): every word a player reads names a key.
+    TextKey textKey;
     Color color{1, 1, 1, 1};
     float size = 36;               // text height in reference pixels (1920x1080 canvas)
     std::string align = "center";  // "left", "center" or "right"
+
+    void localize(const Texts& texts);
 };
 
 class Slider : public Component {

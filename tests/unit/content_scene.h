@@ -11,6 +11,7 @@
 #include "game/register.h"
 #include "platform/core/engine.h"
 #include "platform/scenefile/scene_library.h"
+#include "platform/scenefile/text_tables.h"
 #include "platform/store/store.h"
 #include "test_components.h"
 
@@ -30,6 +31,9 @@ protected:
         registerGame(registry);
         scenes.setTextDir((contentDir() / "texts").string());
         engine = std::make_unique<Engine>(registry, store, log, scenes);
+        std::string err;
+        if (!loadTextTables((contentDir() / "texts").string(), engine->texts(), err))
+            errors.push_back(err);
         engine->setErrorSink([this](const std::string& m) { errors.push_back(m); });
     }
     // Builds the scene and runs its start calls; false (with the error

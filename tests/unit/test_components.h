@@ -26,6 +26,7 @@ public:
         b.field("obj", &Probe::obj);
         b.field("label", &Probe::label);
         b.field("onPoke", &Probe::onPoke);
+        b.field("lines", &Probe::lines);
         b.field("loadOnTick", &Probe::loadOnTick, Access::Private);
         b.op("poke", &Probe::poke);
         b.op("add", &Probe::add);
@@ -40,6 +41,7 @@ public:
     ObjRef obj;
     Ref<Label> label;
     std::vector<Binding> onPoke;
+    TextAsset lines;
     std::string loadOnTick;
 
     void start() override { journal().push_back("start " + object().name()); }
