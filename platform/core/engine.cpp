@@ -162,13 +162,13 @@ void Engine::applyTexts(Scene& scene, bool rereadFiles) {
         for (auto& c : o->components()) {
             const ClassInfo& info = c->classInfo();
             if (info.localize) info.localize(*c, texts_);
-            if (!rereadFiles || texts_.folder().empty()) continue;
+            if (!rereadFiles) continue;
             for (const FieldInfo& f : info.fields) {
                 if (f.kind != FieldKind::TextAsset) continue;
                 auto& asset = f.ref<TextAsset>(*c);
                 std::string text;
                 // A file that went missing keeps the text already shown.
-                if (asset.loaded && readWholeFile(texts_.assetPath(asset.name), text))
+                if (asset.loaded && readWholeFile(texts_.assetPath(asset.folder, asset.name), text))
                     asset.text = std::move(text);
             }
         }

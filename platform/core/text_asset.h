@@ -9,6 +9,9 @@ namespace fh {
 // changes.
 struct TextAsset {
     std::string name;
+    // The texts folder the file was found under: a folder of test scenes
+    // brings its own, so a change of language looks there again.
+    std::string folder;
     std::string text;
     bool loaded = false;
 };

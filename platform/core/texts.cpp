@@ -61,8 +61,8 @@ std::string Texts::get(std::string_view key) const {
     return std::string(key);
 }
 
-std::string Texts::assetPath(std::string_view name) const {
-    const fs::path dir(folder_);
+std::string Texts::assetPath(const std::string& folder, std::string_view name) const {
+    const fs::path dir(folder);
     std::error_code ec;
     for (std::string_view lang : {std::string_view(current_), kReference}) {
         if (lang.empty()) continue;

@@ -55,7 +55,9 @@ public:
     // The file of a text asset NAME for the current language: FOLDER/LANG/NAME
     // when it exists, else FOLDER/en/NAME, else FOLDER/NAME (a text that is
     // the same in every language).
-    std::string assetPath(std::string_view name) const;
+    std::string assetPath(std::string_view name) const { return assetPath(folder_, name); }
+    // The same below another texts folder (a folder of test scenes).
+    std::string assetPath(const std::string& folder, std::string_view name) const;
 
 private:
     std::map<std::string, Table, std::less<>> tables_;

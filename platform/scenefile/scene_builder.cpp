@@ -274,10 +274,9 @@ bool Builder::value(Component& comp, const FieldInfo& f, const json& v, const st
             // Paths inside the texts folder only.
             if (std::string problem = limits::contentPathProblem(name); !problem.empty())
                 return fail(on, what + ": the text file name \"" + name + "\" " + problem);
-            // In the player's language when the text tables know the folder.
-            const Texts& texts = engine_.texts();
-            std::string path = texts.folder().empty() ? (fs::path(textDir_) / name).string()
-                                                      : texts.assetPath(name);
+            // In the player's language, from the scene's texts folder.
+            asset.folder = textDir_.empty() ? engine_.texts().folder() : textDir_;
+            std::string path = engine_.texts().assetPath(asset.folder, name);
             if (!readWholeFile(path, asset.text))
                 return fail(on, comp.classInfo().name + "." + f.name +
                                     ": cannot read the text file \"" + path + "\"");

@@ -24,6 +24,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
+#include "platform/scenefile/text_tables.h"
 
 namespace fh::test {
 namespace {
@@ -106,6 +107,9 @@ protected:
         registerSandbox(registry);
         registerGame(registry);
         engine->addSystem(animation.get());
+        std::string err;
+        if (!loadTextTables((contentDir() / "texts").string(), engine->texts(), err))
+            errors.push_back(err);
     }
     ~ContentScenes() override { engine->removeSystem(animation.get()); }
 
