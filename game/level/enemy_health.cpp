@@ -7,7 +7,6 @@
 #include "game/level/level_goal.h"
 #include "game/records/hero_record.h"
 #include "game/records/level_record.h"
-#include "platform/core/engine.h"
 
 namespace fh {
 
@@ -17,13 +16,10 @@ constexpr float kDeadHeightLevel11 = 4.7f;
 constexpr float kDeadHeight = -1.251f;
 constexpr float kPushAfterBlow = 0.01f;
 
-// The component of a class (known by name) on one object.
+// The AI variant on one object that watches the given hero.
 EnemyAI* variantOn(const Component& from, HeroKind watched) {
-    const ClassInfo* cls = from.engine().registry().find(enemyAIClassName(watched));
-    if (!cls) return nullptr;
-    for (auto& comp : from.object().components())
-        if (&comp->classInfo() == cls) return static_cast<EnemyAI*>(comp.get());
-    return nullptr;
+    return withHeroKind(
+        watched, [&](auto K) -> EnemyAI* { return from.object().get<EnemyAIOf<K.value>>(); });
 }
 
 }  // namespace

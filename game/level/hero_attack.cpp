@@ -19,8 +19,7 @@ void Attack::bind(ClassBinder<Attack>& b) {
 
 void Attack::start() {
     anim = sibling<Animator>();
-    const ClassInfo* ai = engine().registry().find(enemyAIClassName(HeroKind::Mharb));
-    firstEnemy = ai ? static_cast<EnemyAI*>(findClass(*ai)) : nullptr;
+    firstEnemy = find<EnemyAIOf<HeroKind::Mharb>>();
     hadEnemy_ = static_cast<bool>(firstEnemy);
     if (firstEnemy) enemyReach_ = firstEnemy->reach;
 }

@@ -9,7 +9,6 @@
 #include "game/records/hero_record.h"
 #include "game/records/level_record.h"
 #include "game/records/upper_layers.h"
-#include "platform/core/engine.h"
 #include "platform/core/text.h"
 
 namespace fh {
@@ -21,9 +20,8 @@ constexpr float kRemoveAfterDeath = 1.4f;
 }  // namespace
 
 HeroHealth* findHeroHealth(const Component& from, HeroKind k) {
-    const ClassInfo* cls = from.engine().registry().find(healthClassName(k));
-    if (!cls) return nullptr;
-    return static_cast<HeroHealth*>(from.scene().findFirst(*cls));
+    return withHeroKind(
+        k, [&](auto K) -> HeroHealth* { return from.scene().find<HeroHealthOf<K.value>>(); });
 }
 
 bool damageActiveHero(const Component& from, float amount) {
@@ -95,8 +93,9 @@ void HeroHealth::DeadMharb() {
     bool hides = false;
     for (int n : kHideMarkedAtDeath) hides = hides || isMarked(record->current(n));
     if (!hides) return;
-    const ClassInfo* marker = engine().registry().find("tslsk");
-    Component* marked = marker ? findClass(*marker) : nullptr;
+    // Markers are one class under several names: this one is found by its
+    // name, and an unregistered name throws.
+    Component* marked = findByClassName(*this, "tslsk");
     if (!marked) return;
     marked->object().hide();
 }

@@ -2,6 +2,7 @@
 // The four heroes. Mharb is always owned and is the default.
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace fh {
 
@@ -38,6 +39,24 @@ auto& heroMember(T& owner, HeroKind k) {
             break;
     }
     return owner.Bnt;
+}
+
+// Calls f with std::integral_constant<HeroKind, k>: a kind known only at
+// run time picks the template made for it (HeroHealthOf<K>, EnemyAIOf<K>),
+// so a lookup is typed instead of by class name.
+template <class F>
+decltype(auto) withHeroKind(HeroKind k, F&& f) {
+    switch (k) {
+        case HeroKind::Mharb:
+            return f(std::integral_constant<HeroKind, HeroKind::Mharb>{});
+        case HeroKind::Nija:
+            return f(std::integral_constant<HeroKind, HeroKind::Nija>{});
+        case HeroKind::NijaPlse:
+            return f(std::integral_constant<HeroKind, HeroKind::NijaPlse>{});
+        case HeroKind::Bnt:
+            break;
+    }
+    return f(std::integral_constant<HeroKind, HeroKind::Bnt>{});
 }
 
 // Mark values: 2 means set, anything else (1 included) means clear.
