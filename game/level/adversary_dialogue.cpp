@@ -41,23 +41,23 @@ std::vector<std::string> splitDialogueLines(const std::string& text) {
 
 template <class T>
 void AdversaryDialogue::bindDialogue(ClassBinder<T>& b) {
-    b.template field<TextAsset>("Dialog", &AdversaryDialogue::Dialog);
-    b.template field<int32_t>("Allow", &AdversaryDialogue::Allow);
-    b.template field<int32_t>("Turn", &AdversaryDialogue::Turn);
-    b.template field<std::vector<std::string>>("Linse", &AdversaryDialogue::Linse);
-    b.template field<int32_t>("ArrayIndex", &AdversaryDialogue::ArrayIndex);
-    b.template field<Ref<Label>>("Textidle", &AdversaryDialogue::Textidle);
-    b.template field<Ref<Label>>("TextPlayer", &AdversaryDialogue::TextPlayer);
-    b.template field<Ref<Label>>("TextPlayer1", &AdversaryDialogue::TextPlayer1);
-    b.template field<Ref<Label>>("TextPlayer2", &AdversaryDialogue::TextPlayer2);
-    b.template field<Ref<Label>>("TextPlayer3", &AdversaryDialogue::TextPlayer3);
-    b.template field<ObjRef>("Can", &AdversaryDialogue::Can);
-    b.template field<bool>("tre", &AdversaryDialogue::tre, Access::Private);
+    b.template field<TextAsset>("Dialog", &AdversaryDialogue::talk);
+    b.template field<int32_t>("Allow", &AdversaryDialogue::closeCount);
+    b.template field<int32_t>("Turn", &AdversaryDialogue::turn);
+    b.template field<std::vector<std::string>>("Linse", &AdversaryDialogue::talkLines);
+    b.template field<int32_t>("ArrayIndex", &AdversaryDialogue::lineIndex);
+    b.template field<Ref<Label>>("Textidle", &AdversaryDialogue::adversaryLine);
+    b.template field<Ref<Label>>("TextPlayer", &AdversaryDialogue::mharbLine);
+    b.template field<Ref<Label>>("TextPlayer1", &AdversaryDialogue::nijaLine);
+    b.template field<Ref<Label>>("TextPlayer2", &AdversaryDialogue::nijaPlseLine);
+    b.template field<Ref<Label>>("TextPlayer3", &AdversaryDialogue::bntLine);
+    b.template field<ObjRef>("Can", &AdversaryDialogue::panel);
+    b.template field<bool>("tre", &AdversaryDialogue::attackStarted, Access::Private);
 }
 
 void AdversaryDialogue::start() {
     // Without an asset there are no lines, and every press stops at once.
-    if (Dialog.loaded) Linse = splitDialogueLines(Dialog.text);
+    if (talk.loaded) talkLines = splitDialogueLines(talk.text);
 }
 
 bool AdversaryDialogue::show(Ref<Label>& label, const std::string& line) {
@@ -67,7 +67,7 @@ bool AdversaryDialogue::show(Ref<Label>& label, const std::string& line) {
 }
 
 bool AdversaryDialogue::hideHeroBubbles() {
-    for (Ref<Label>* label : {&TextPlayer3, &TextPlayer2, &TextPlayer1, &TextPlayer}) {
+    for (Ref<Label>* label : {&bntLine, &nijaPlseLine, &nijaLine, &mharbLine}) {
         if (!*label) return false;
         holder(*label->get()).hide();
     }
@@ -75,28 +75,28 @@ bool AdversaryDialogue::hideHeroBubbles() {
 }
 
 bool AdversaryDialogue::showNextLine() {
-    auto lines = static_cast<int32_t>(Linse.size());
+    auto lines = static_cast<int32_t>(talkLines.size());
     if (lines == 0) return false;
-    if (ArrayIndex < lines - 1) ++ArrayIndex;
-    if (ArrayIndex < 0 || ArrayIndex >= lines) return false;  // an index set out of range
-    const std::string& line = Linse[static_cast<size_t>(ArrayIndex)];
-    if (Turn == kAdversary) {
-        if (!show(Textidle, line)) return false;
-        Turn = kHero;
-        holder(*Textidle.get()).show();
+    if (lineIndex < lines - 1) ++lineIndex;
+    if (lineIndex < 0 || lineIndex >= lines) return false;  // an index set out of range
+    const std::string& line = talkLines[static_cast<size_t>(lineIndex)];
+    if (turn == kAdversary) {
+        if (!show(adversaryLine, line)) return false;
+        turn = kHero;
+        holder(*adversaryLine.get()).show();
         return hideHeroBubbles();
     }
-    if (Turn != kHero) return true;  // nobody speaks; the end test still runs
+    if (turn != kHero) return true;  // nobody speaks; the end test still runs
     auto* pay = find<Pay>();
     if (!pay) return false;
-    Ref<Label>* labels[] = {&TextPlayer, &TextPlayer1, &TextPlayer2, &TextPlayer3};
+    Ref<Label>* labels[] = {&mharbLine, &nijaLine, &nijaPlseLine, &bntLine};
     for (HeroKind k : kAllHeroes) {
         if (!isMarked(pay->activeFlag(k))) continue;
         Ref<Label>& label = *labels[static_cast<int>(k)];
         if (!show(label, line)) return false;
-        Turn = kAdversary;
-        if (!Textidle) return false;
-        holder(*Textidle.get()).hide();
+        turn = kAdversary;
+        if (!adversaryLine) return false;
+        holder(*adversaryLine.get()).hide();
         holder(*label.get()).show();
     }
     return true;
@@ -109,15 +109,15 @@ int AdversaryDialogue::inLevel20() const {
 }
 
 void AdversaryDialogue::endOutsideLevel20() {
-    if (ArrayIndex < kCloseFromLine) return;
+    if (lineIndex < kCloseFromLine) return;
     object().hide();
-    ++Allow;
+    ++closeCount;
 }
 
 bool AdversaryDialogue::closeAtTwo() {
-    if (Allow != 2) return true;
-    if (!Can) return false;
-    Can->hide();
+    if (closeCount != 2) return true;
+    if (!panel) return false;
+    panel->hide();
     return hideHeroBubbles();
 }
 
@@ -131,13 +131,13 @@ void TextIdle::zer() {
     int level = inLevel20();
     if (level < 0) return;
     if (level == 2) {
-        if (!tre) {
-            if (ArrayIndex >= kAttackFromLine) ++Allow;
-            if (Allow == 2) {
+        if (!attackStarted) {
+            if (lineIndex >= kAttackFromLine) ++closeCount;
+            if (closeCount == 2) {
                 auto* adversary = find<IdilAttack>();
                 if (!adversary) return;
                 adversary->v();
-                tre = true;
+                attackStarted = true;
             }
         }
     } else {
@@ -156,16 +156,16 @@ void TextIdli::zerrr() {
     int level = inLevel20();
     if (level < 0) return;
     if (level == 2) {
-        if (ArrayIndex >= kFinishFromLine) {
+        if (lineIndex >= kFinishFromLine) {
             auto* camt = find<Camt>();
             if (!camt) return;
             camt->Cmatr();
             object().hide();
-            ++Allow;
+            ++closeCount;
         }
-        if (Allow == 2) {
-            if (!Can) return;
-            Can->hide();
+        if (closeCount == 2) {
+            if (!panel) return;
+            panel->hide();
             auto* goal = find<Coll>();
             if (!goal) return;
             goal->Cool();
@@ -178,21 +178,21 @@ void TextIdli::zerrr() {
 }
 
 void Camt::bind(ClassBinder<Camt>& b) {
-    b.field("CamA", &Camt::CamA);
-    b.field("CamI", &Camt::CamI);
+    b.field("CamA", &Camt::encounterObject);
+    b.field("CamI", &Camt::defeatObject);
     b.op("Cma", &Camt::Cma);
     b.op("Cmatr", &Camt::Cmatr);
 }
 
 void Camt::Cma() {
-    if (!CamA) return;
-    CamA->hide();
-    if (!CamI) return;
-    CamI->show();
+    if (!encounterObject) return;
+    encounterObject->hide();
+    if (!defeatObject) return;
+    defeatObject->show();
 }
 
 void Camt::Cmatr() {
-    if (CamA) CamA->show();
+    if (encounterObject) encounterObject->show();
 }
 
 void DialogueNext::bind(ClassBinder<DialogueNext>& b) {

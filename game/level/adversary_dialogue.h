@@ -21,14 +21,16 @@ public:
     // One press of the advance control: zer or zerrr.
     virtual void advance() = 0;
 
-    TextAsset Dialog;   // the talk, one line of the asset per line
-    int32_t Allow = 0;  // closing counter: the panel closes at exactly 2
-    int32_t Turn = 1;   // who speaks next: 1 the adversary, 2 the active hero
-    std::vector<std::string> Linse;
-    int32_t ArrayIndex = 0;                                        // the line shown last
-    Ref<Label> Textidle;                                           // the adversary's line
-    Ref<Label> TextPlayer, TextPlayer1, TextPlayer2, TextPlayer3;  // Mharb, Nija, NijaPlse, Bnt
-    ObjRef Can;                                                    // the dialogue panel
+    TextAsset talk;                      // "Dialog": the talk, one line of the asset per line
+    int32_t closeCount = 0;              // "Allow": the panel closes at exactly 2
+    int32_t turn = 1;                    // "Turn": who speaks next: 1 the adversary, 2 the hero
+    std::vector<std::string> talkLines;  // "Linse": the talk split at its line feeds
+    int32_t lineIndex = 0;               // "ArrayIndex": the line shown last
+    Ref<Label> adversaryLine;            // "Textidle": the adversary's bubble
+    // "TextPlayer", "TextPlayer1", "TextPlayer2", "TextPlayer3": the bubbles of
+    // Mharb, Nija, NijaPlse and Bnt.
+    Ref<Label> mharbLine, nijaLine, nijaPlseLine, bntLine;
+    ObjRef panel;  // "Can": the dialogue panel
 
 protected:
     template <class T>
@@ -40,13 +42,13 @@ protected:
     // The end test of every level but 20: from line 10 on, hide this
     // component's own object and count towards closing.
     void endOutsideLevel20();
-    // Closing: at Allow 2 the panel and the heroes' bubbles go.
+    // Closing: at closeCount 2 the panel and the heroes' bubbles go.
     bool closeAtTwo();
     bool hideHeroBubbles();
     // 2 when this is level 20, 0 when another, -1 when no record is found.
     int inLevel20() const;
 
-    bool tre = false;  // TextIdle: the attack has been started
+    bool attackStarted = false;  // "tre" (TextIdle): the attack has been started
 
 private:
     bool show(Ref<Label>& label, const std::string& line);
@@ -71,10 +73,11 @@ public:
 class Camt : public Component {
 public:
     static void bind(ClassBinder<Camt>& b);
-    void Cma();    // hide CamA, show CamI
-    void Cmatr();  // show CamA again (CamI stays as it is)
+    void Cma();    // hide the encounter's object, show the defeat's
+    void Cmatr();  // show the encounter's object again (the defeat's stays as it is)
 
-    ObjRef CamA, CamI;
+    ObjRef encounterObject;  // "CamA": shown until the adversary is beaten
+    ObjRef defeatObject;     // "CamI": shown once the adversary is beaten
 };
 
 // The advance control's own operation. A talk hides its own object before

@@ -33,32 +33,32 @@ Vec3 stepToward(Vec3 from, Vec3 to, float step) {
 
 void IdilAttack::bind(ClassBinder<IdilAttack>& b) {
     b.field("anim", &IdilAttack::anim, Access::Private);
-    b.field("reng", &IdilAttack::reng);
-    b.field("Spped", &IdilAttack::Spped);
-    b.field("vvv", &IdilAttack::vvv, Access::Private);
-    b.field("Dis1", &IdilAttack::Dis1, Access::Private);
-    b.field("Player", &IdilAttack::Player);
+    b.field("reng", &IdilAttack::strikeRange);
+    b.field("Spped", &IdilAttack::speed);
+    b.field("vvv", &IdilAttack::attacking, Access::Private);
+    b.field("Dis1", &IdilAttack::distance, Access::Private);
+    b.field("Player", &IdilAttack::targetObject);
     b.op("v", &IdilAttack::v);
     b.op("Attack", &IdilAttack::Attack);
 }
 
 void IdilAttack::start() {
-    if (!Player) return;
-    Dis1 = planeDistance(Player->position(), object().position());
+    if (!targetObject) return;
+    distance = planeDistance(targetObject->position(), object().position());
     anim = sibling<Animator>();
     if (!anim) return;
     anim->setBool("Wike", false);
 }
 
 void IdilAttack::tick() {
-    if (!vvv || !Player) return;
-    Vec3 target = Player->position();
+    if (!attacking || !targetObject) return;
+    Vec3 target = targetObject->position();
     Vec3 self = object().position();
-    Dis1 = planeDistance(target, self);
+    distance = planeDistance(target, self);
     // It keeps closing in also within reach.
-    object().setPosition(stepToward(self, target, std::max(0.0f, Spped * deltaTime())));
+    object().setPosition(stepToward(self, target, std::max(0.0f, speed * deltaTime())));
     if (!anim) return;
-    if (Dis1 <= reng) {
+    if (distance <= strikeRange) {
         anim->setBool("anim", true);
         anim->setBool("Wike", false);
     } else {
@@ -67,7 +67,7 @@ void IdilAttack::tick() {
 }
 
 void IdilAttack::v() {
-    vvv = true;
+    attacking = true;
 }
 
 void IdilAttack::Attack() {
@@ -87,36 +87,36 @@ void IdilAttack::Attack() {
 
 void HehlthIdle::bind(ClassBinder<HehlthIdle>& b) {
     b.field("anim", &HehlthIdle::anim, Access::Private);
-    b.field("h", &HehlthIdle::h);
-    b.field("tre", &HehlthIdle::tre, Access::Private);
-    b.field("Bar", &HehlthIdle::Bar);
+    b.field("h", &HehlthIdle::hitPoints);
+    b.field("tre", &HehlthIdle::defeatHandled, Access::Private);
+    b.field("Bar", &HehlthIdle::healthBar);
 }
 
 void HehlthIdle::start() {
-    if (Bar) Bar->value = std::max(0.0f, h);
+    if (healthBar) healthBar->value = std::max(0.0f, hitPoints);
 }
 
 void HehlthIdle::onTrigger(const Contact& c) {
     if (c.tag != kNijaSwordTag) return;
-    h -= kSwordDamage;
-    if (Bar) Bar->value = std::max(0.0f, h);
+    hitPoints -= kSwordDamage;
+    if (healthBar) healthBar->value = std::max(0.0f, hitPoints);
     if (auto* feedback = sibling<HurtFeedback>()) feedback->Hurt();
 }
 
 void HehlthIdle::tick() {
     anim = sibling<Animator>();
-    if (h > 0) return;
+    if (hitPoints > 0) return;
     if (!anim) return;
     anim->setBool("h", true);
     log("mat");
     auto* attack = find<IdilAttack>();
     if (!attack) return;
-    attack->Spped = 0;
-    if (tre) return;
-    tre = true;
+    attack->speed = 0;
+    if (defeatHandled) return;
+    defeatHandled = true;
     auto* talk = find<TextIdli>();
-    if (!talk || !talk->Can) return;
-    talk->Can->show();
+    if (!talk || !talk->panel) return;
+    talk->panel->show();
     auto* camt = find<Camt>();
     if (!camt) return;
     camt->Cma();

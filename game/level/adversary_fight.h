@@ -1,6 +1,6 @@
 #pragma once
 // The adversary of level 20. IdilAttack waits until the first talk calls v,
-// then walks at Player and strikes (its strike clip's event calls Attack);
+// then walks at targetObject and strikes (its strike clip's event calls Attack);
 // HehlthIdle takes the "SordNija" hits and, once beaten, stops it and opens
 // the second talk.
 #include <limits>
@@ -21,14 +21,15 @@ public:
     void v();       // starts the attack (the end of the first talk)
     void Attack();  // one strike, bound to the strike clip
 
-    float reng = 0;   // strike range, world units
-    float Spped = 0;  // approach speed, world units a second
-    ObjRef Player;    // what it goes for (in level 20 a mark on the live hero)
+    float strikeRange = 0;  // "reng": strikes within it, world units
+    float speed = 0;        // "Spped": approach speed, world units a second
+    ObjRef targetObject;    // "Player": what it goes for (in level 20 a mark on the live hero)
 
 private:
     Ref<Animator> anim;
-    bool vvv = false;  // attacking; never cleared
-    float Dis1 = std::numeric_limits<float>::infinity();
+    bool attacking = false;  // "vvv": started by v(); never cleared
+    // "Dis1": to the target in the x-y plane as of the last tick, world units.
+    float distance = std::numeric_limits<float>::infinity();
 };
 
 class HehlthIdle : public Component {
@@ -38,13 +39,13 @@ public:
     void tick() override;
     void onTrigger(const Contact& c) override;
 
-    float h = 100;  // health
-    // Shows h on the screen (the boss bar); optional.
-    Ref<Slider> Bar;
+    float hitPoints = 100;  // "h": health points
+    // "Bar": shows the health on the screen (the boss bar); optional.
+    Ref<Slider> healthBar;
 
 private:
     Ref<Animator> anim;
-    bool tre = false;  // the defeat has been handled
+    bool defeatHandled = false;  // "tre": the defeat has been handled
 };
 
 }  // namespace fh

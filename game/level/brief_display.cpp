@@ -9,10 +9,10 @@ constexpr double kShownSeconds = 2;
 void BriefDisplay::start() {
     if (!shown) return;
     shown->show();
-    False();
+    hideLater();
 }
 
-void BriefDisplay::False() {
+void BriefDisplay::hideLater() {
     // Scaled time: a game paused from the start keeps the hint up.
     run(Sequence().wait(kShownSeconds).then([this] {
         if (shown) shown->hide();

@@ -14,7 +14,7 @@ public:
     ObjRef shown;  // num1 (num2 for TrueNumberLevel2)
 
 private:
-    void False();  // the timed sequence: wait, then hide
+    void hideLater();  // the timed sequence: wait, then hide
 };
 
 class TrueNumberLevel final : public BriefDisplay {

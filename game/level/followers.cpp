@@ -9,9 +9,9 @@ constexpr float kCmiOffset = 2.7f;
 }  // namespace
 
 void Cmi::tick() {
-    if (!Id) return;
+    if (!followed) return;
     Vec3 p = object().position();
-    object().setPosition({Id->position().x - kCmiOffset, p.y, p.z});
+    object().setPosition({followed->position().x - kCmiOffset, p.y, p.z});
 }
 
 void HeroMark::follow() {

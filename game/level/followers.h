@@ -1,6 +1,6 @@
 #pragma once
 // Objects that follow others. Cmi keeps its object 2.7 units to the left of
-// `Id`, at its own height and depth. HeroMark keeps its object level with
+// `followed` ("Id"), at its own height and depth. HeroMark keeps its object level with
 // the live hero along the floor: a scene field that must name "the hero"
 // (the adversary's Player) names the mark, whichever of the four heroes
 // is playing.
@@ -11,10 +11,10 @@ namespace fh {
 
 class Cmi : public Component {
 public:
-    static void bind(ClassBinder<Cmi>& b) { b.field("Id", &Cmi::Id); }
+    static void bind(ClassBinder<Cmi>& b) { b.field("Id", &Cmi::followed); }
     void tick() override;
 
-    ObjRef Id;  // the object followed
+    ObjRef followed;  // "Id": the object followed
 };
 
 class HeroMark : public Component {

@@ -39,23 +39,23 @@ void PuzzleSwitch::onTrigger(const Contact& c) {
         return;
     }
     state = 1;
-    if (ImTrue) ImTrue->color = kOnColour;
+    if (lamp) lamp->color = kOnColour;
 }
 
 void A19::bind(ClassBinder<A19>& b) {
     b.field<float>("A", &PuzzleSwitch::state);
-    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::ImTrue);
-    b.field("ImFalse", &A19::ImFalse);
+    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::lamp);
+    b.field("ImFalse", &A19::unusedOffImage);
 }
 
 void G19::bind(ClassBinder<G19>& b) {
     b.field<float>("G", &PuzzleSwitch::state);
-    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::ImTrue);
+    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::lamp);
 }
 
 void M19::bind(ClassBinder<M19>& b) {
     b.field<float>("M", &PuzzleSwitch::state);
-    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::ImTrue);
+    b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::lamp);
 }
 
 void SwitchLook::bind(ClassBinder<SwitchLook>& b) {

@@ -26,8 +26,8 @@ public:
     // Touches by the hero that the switch turned down (both others on).
     int refusals() const { return refusals_; }
 
-    float state = 0;    // A, G or M: 1 = on
-    Ref<Label> ImTrue;  // coloured when the switch turns on
+    float state = 0;  // A, G or M: 1 = on
+    Ref<Label> lamp;  // "ImTrue": coloured when the switch turns on
 
 private:
     SwitchId id_;
@@ -38,7 +38,7 @@ class A19 final : public PuzzleSwitch {
 public:
     A19() : PuzzleSwitch(SwitchId::A) {}
     static void bind(ClassBinder<A19>& b);
-    ObjRef ImFalse;  // set in the scene; nothing uses it
+    ObjRef unusedOffImage;  // "ImFalse": set in the scene; nothing uses it
 };
 
 class G19 final : public PuzzleSwitch {
