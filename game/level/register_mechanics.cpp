@@ -1,10 +1,12 @@
 #include "game/level/jump_pad.h"
 #include "game/level/register_level.h"
+#include "game/level/timed_spikes.h"
 
 namespace fh {
 
 void registerMechanics(Registry& r) {
     r.add<JumpPad>("JumpPad");
+    r.add<TimedSpikes>("TimedSpikes");
 }
 
 }  // namespace fh

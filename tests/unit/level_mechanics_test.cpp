@@ -1,5 +1,5 @@
 // The mechanics of the later levels with the real physics: springs in the
-// floor.
+// floor, spikes that rise and sink in a beat.
 #include <algorithm>
 
 #include "game/level/hero_move.h"
@@ -75,6 +75,58 @@ TEST_F(LevelMechanics, ASpringThrowsOnlyTheHero) {
     engine->input().setKey(Key::Right, true);
     EXPECT_LT(peakOver("Hero", 90), 0.1f);
     EXPECT_TRUE(obj("Spring")->get<Animator>()->triggerHistory().empty());
+}
+
+// Timed spikes under the hero's feet at x = 0: up for 0.5 of every 2
+// seconds, the tips peeking 0.5 seconds before they rise. The Recorder
+// notes each time the spikes' trigger touches the hero.
+std::string timedSpikes(float phase) {
+    return R"({"name": "Spikes", "pos": [0, 0.3, 0], "components": [
+        {"class": "BoxCollider", "isTrigger": true, "size": [0.8, 0.4], "offset": [0, -0.08, 0]},
+        {"class": "Recorder"},
+        {"class": "TimedSpikes", "period": 2, "up": 0.5, "warn": 0.5, "depth": 0.6,
+         "peek": 0.15, "slide": 0.1, "phase": )" +
+           std::to_string(phase) + R"(, "points": "Spikes/Points"}],
+      "children": [{"name": "Points", "components": [{"class": "SpriteRenderer"}]}]})";
+}
+
+TEST_F(LevelMechanics, TimedSpikesRiseAndSinkInTheirBeatAndHurtOnlyWhileUp) {
+    start(groundHeroAnd(timedSpikes(0)));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    SceneObject* spikes = obj("Spikes");
+    SceneObject* points = spikes->children().at(0);
+    auto* trigger = spikes->get<BoxCollider>();
+    auto& touches = spikes->get<Recorder>()->entries;
+    struct Moment {
+        int frame;       // frames since the start, 60 a second
+        bool armed;      // the trigger is on
+        float pointsY;   // the picture's height, local to the spikes
+    };
+    // Up (0 to 0.5 s), sunk (0.6 to 1.5 s), peeking (1.5 to 2), up again.
+    const Moment moments[] = {{15, true, 0}, {60, false, -0.6f}, {100, false, -0.45f},
+                              {125, true, 0}, {180, false, -0.6f}};
+    int at = 0;
+    for (const Moment& m : moments) {
+        frames(m.frame - at);
+        at = m.frame;
+        EXPECT_EQ(trigger->enabled(), m.armed) << m.frame;
+        EXPECT_NEAR(points->localPosition().y, m.pointsY, 1e-3) << m.frame;
+    }
+    // The hero standing on them was touched once at each rise, never while
+    // they were down.
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].tag, "Not");
+    EXPECT_NEAR(touches[1].frame - touches[0].frame, 120, 2);
+}
+
+TEST_F(LevelMechanics, APhaseShiftsTheSpikesBeat) {
+    // 1 second into the cycle at the start: down, rising one second later.
+    start(groundHeroAnd(timedSpikes(1)));
+    auto* trigger = obj("Spikes")->get<BoxCollider>();
+    frames(30);
+    EXPECT_FALSE(trigger->enabled());
+    frames(35);
+    EXPECT_TRUE(trigger->enabled());
 }
 
 }  // namespace
