@@ -28,28 +28,17 @@ public:
     }
 };
 
-class BackgroundLoad : public ::testing::Test {
+class BackgroundLoad : public EngineTestOf<GatedScenes> {
 protected:
-    Registry registry;
-    Store store;
-    DebugLog log;
-    GatedScenes scenes;
-    std::unique_ptr<Engine> engine;
-    std::vector<std::string> errors;
-
     BackgroundLoad() {
-        registerTestComponents(registry);
         scenes.texts = {
             {"Old", kOld},
             {"New", kNew},
             {"Other", kNew},
             {"Bad", R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})"}};
         scenes.order = {"Old", "New", "Other", "Bad"};
-        engine = std::make_unique<Engine>(registry, store, log, scenes);
-        engine->setErrorSink([this](const std::string& m) { errors.push_back(m); });
         scenes.gate.set_value();  // the first scene loads at once
-        engine->loadScene("Old");
-        engine->applyPendingLoad();
+        load("Old");
         scenes.gate = std::promise<void>();
         scenes.opened = scenes.gate.get_future().share();
         scenes.builds = 0;
@@ -60,9 +49,6 @@ protected:
             scenes.gate.set_value();  // no worker may wait for ever
         } catch (const std::future_error&) {
         }
-    }
-    void frames(int n) {
-        for (int k = 0; k < n; ++k) engine->frame(1.0 / 60.0);
     }
     // Frames until the load is no longer on its way; false after a minute.
     bool framesUntilSettled(const AsyncLoad& load) {

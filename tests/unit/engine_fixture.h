@@ -41,16 +41,18 @@ public:
     }
 };
 
-class EngineTest : public ::testing::Test {
+// The engine over `Scenes`, a TextScenes or one that changes how they build.
+template <class Scenes>
+class EngineTestOf : public ::testing::Test {
 protected:
     Registry registry;
     Store store;
     DebugLog log;
-    TextScenes scenes;
+    Scenes scenes;
     std::unique_ptr<Engine> engine;
     std::vector<std::string> errors;
 
-    EngineTest() {
+    EngineTestOf() {
         registerTestComponents(registry);
         engine = std::make_unique<Engine>(registry, store, log, scenes);
         engine->setErrorSink([this](const std::string& m) { errors.push_back(m); });
@@ -84,5 +86,7 @@ protected:
         return o ? o->get<Probe>() : nullptr;
     }
 };
+
+using EngineTest = EngineTestOf<TextScenes>;
 
 }  // namespace fh::test
