@@ -8,6 +8,7 @@ FH_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
 )
 
 fh_install_packages() {
@@ -28,8 +29,10 @@ fh_install_packages() {
   apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# Configures and builds one preset (default, or asan for the sanitizers).
 fh_build() {
+  local preset=${1:-default}
   cd "$FH_ROOT"
-  cmake --preset default >/dev/null
-  cmake --build --preset default -j "$(nproc)"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
 }

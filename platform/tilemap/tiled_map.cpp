@@ -234,9 +234,14 @@ bool loadTiledMap(const std::string& path, TiledMap& out, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    return parseTiledMap(text.str(), path, out, error);
+}
+
+bool parseTiledMap(const std::string& text, const std::string& path, TiledMap& out,
+                   std::string& error) {
     TiledMap map;
     try {
-        const json j = json::parse(text.str());
+        const json j = json::parse(text);
         if (limits::deeperThan(j, limits::kMaxJsonDepth))
             fail("lists and objects nest more than " + std::to_string(limits::kMaxJsonDepth) +
                  " levels deep");

@@ -36,5 +36,8 @@ struct TiledMap {
 // Reads a Tiled JSON map. False with a message naming the file (and what
 // is wrong) for a missing file, broken JSON or an unsupported map.
 bool loadTiledMap(const std::string& path, TiledMap& out, std::string& error);
+// The same for the text of a map file; `path` names it in messages.
+bool parseTiledMap(const std::string& text, const std::string& path, TiledMap& out,
+                   std::string& error);
 
 }  // namespace fh
