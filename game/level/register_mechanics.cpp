@@ -1,3 +1,4 @@
+#include "game/level/fading_stone.h"
 #include "game/level/jump_pad.h"
 #include "game/level/register_level.h"
 #include "game/level/timed_spikes.h"
@@ -7,6 +8,7 @@ namespace fh {
 void registerMechanics(Registry& r) {
     r.add<JumpPad>("JumpPad");
     r.add<TimedSpikes>("TimedSpikes");
+    r.add<FadingStone>("FadingStone");
 }
 
 }  // namespace fh

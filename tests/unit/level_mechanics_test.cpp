@@ -1,11 +1,12 @@
 // The mechanics of the later levels with the real physics: springs in the
-// floor, spikes that rise and sink in a beat.
+// floor, spikes that rise and sink in a beat, stones that fade away.
 #include <algorithm>
 
 #include "game/level/hero_move.h"
 #include "game/register.h"
 #include "physics_fixture.h"
 #include "platform/animation/animator.h"
+#include "platform/render/drawables.h"
 
 namespace fh::test {
 namespace {
@@ -127,6 +128,31 @@ TEST_F(LevelMechanics, APhaseShiftsTheSpikesBeat) {
     EXPECT_FALSE(trigger->enabled());
     frames(35);
     EXPECT_TRUE(trigger->enabled());
+}
+
+TEST_F(LevelMechanics, AFadingStoneHoldsTheHeroWhileItIsThereAndDropsHimWhenItGoes) {
+    // A stone 2 units up at x = 5: there for 1 of every 2 seconds, fading
+    // over its last 0.5; the hero is put on it.
+    start(groundHeroAnd(R"({"name": "Stone", "pos": [5, 2, 0], "components": [
+        {"class": "Body", "type": "kinematic"}, {"class": "BoxCollider", "size": [2, 0.4]},
+        {"class": "SpriteRenderer"},
+        {"class": "FadingStone", "period": 2, "on": 1, "fade": 0.5, "faint": 0.4, "ghost": 0.1}]})"));
+    obj("Hero")->setPosition({5, 2.2f, 0});
+    auto* sprite = obj("Stone")->get<SpriteRenderer>();
+    auto* box = obj("Stone")->get<BoxCollider>();
+    frames(20);  // 0.33 s: there, full
+    EXPECT_NEAR(at("Hero").y, 2.2f, 0.05f);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1);
+    frames(25);  // 0.75 s: halfway through its fade
+    EXPECT_NEAR(sprite->color.a, 0.7f, 0.03f);
+    EXPECT_NEAR(at("Hero").y, 2.2f, 0.05f);
+    frames(30);  // 1.25 s: gone, a ghost; the hero has dropped to the ground
+    EXPECT_FALSE(box->enabled());
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.1f);
+    EXPECT_LT(at("Hero").y, 1.5f);
+    frames(50);  // 2.08 s: back, solid
+    EXPECT_TRUE(box->enabled());
+    EXPECT_FLOAT_EQ(sprite->color.a, 1);
 }
 
 }  // namespace

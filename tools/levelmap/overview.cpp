@@ -26,7 +26,7 @@ constexpr Mark kMarks[] = {
     {"goal", 'F'},   {"gate", '|'},    {"hero_mharb", 'H'}, {"entrance", 'E'}, {"sign", 'T'},
     {"lift", 'L'},   {"falling", 'x'}, {"Coin", 'o'},       {"Cnzz", 'C'},     {"Cnzyy", 'C'},
     {"Trap2", '^'},  {"AI", 'e'},      {"Coll", 'F'},       {"Box8", '+'},     {"Mover", 'L'},
-    {"springboard", 'J'}, {"JumpPad", 'J'},
+    {"springboard", 'J'}, {"JumpPad", 'J'}, {"stone_fading", '_'}, {"FadingStone", '_'},
 };
 
 char markOf(const json& o) {
@@ -137,7 +137,7 @@ bool sceneOverview(const std::string& sceneFile, const std::string& mapDir, std:
     }
     o << "o coin  C chest  ^ spikes/trap  * saw  ~ blade  v fall  g goblin  s skeleton  m slime"
          "  e enemy  F goal  | gate  H heroes  E entrance  T sign  L lift  x falling  + spring\n"
-         "  J springboard\n";
+         "  J springboard  _ fading stone\n";
     out = o.str();
     return true;
 }
