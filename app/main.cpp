@@ -5,6 +5,7 @@
 //              [--tick-order reverse]                 run a scenario
 //   fourheroes store dump [--store PATH]              list every saved key
 //   fourheroes store get KEY [--store PATH]           print one saved value
+//   fourheroes prefs dump [--store PATH]              list the player's preferences
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -24,7 +25,8 @@ void usage() {
         "  fourheroes --headless --script FILE [--store PATH] [--scene-path DIR]... [--tick-order "
         "reverse]\n"
         "  fourheroes store dump [--store PATH]\n"
-        "  fourheroes store get KEY [--store PATH]\n",
+        "  fourheroes store get KEY [--store PATH]\n"
+        "  fourheroes prefs dump [--store PATH]\n",
         stderr);
 }
 
@@ -76,12 +78,13 @@ int main(int argc, char** argv) {
     opt.generatedDir = fh::generatedDir(argv[0]);
 
     if (!positional.empty()) {
-        if (positional[0] != "store") {
+        if (positional[0] != "store" && positional[0] != "prefs") {
             std::fprintf(stderr, "fourheroes: unknown command %s\n", positional[0].c_str());
             usage();
             return 2;
         }
         std::string path = opt.storePath.empty() ? fh::defaultStorePath() : opt.storePath;
+        if (positional[0] == "prefs") return fh::prefsCommand(positional, path, std::cout, std::cerr);
         return fh::storeCommand(positional, path, std::cout, std::cerr);
     }
     if (opt.headless) {

@@ -13,6 +13,7 @@
 #include "platform/sdl/locale.h"
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/store/prefs.h"
 #include "platform/store/store.h"
 
 namespace fh {
@@ -39,15 +40,19 @@ int runWindowed(const AppOptions& opt) {
     auto store = Store::open(opt.storePath, [](const std::string& m) {
         std::fprintf(stderr, "fourheroes: %s\n", m.c_str());
     });
+    auto prefs = Prefs::open(store->path(), [](const std::string& m) {
+        std::fprintf(stderr, "fourheroes: %s\n", m.c_str());
+    });
     DebugLog log;
     CollapsingStderrSink sink;
     log.addSink([&sink](std::string_view l) { sink(l); });
     Engine engine(registry, *store, log, scenes);
+    engine.setPrefs(*prefs);
     if (!loadTextTables((fs::path(opt.contentDir) / "texts").string(), engine.texts(), err)) {
         std::fprintf(stderr, "fourheroes: %s\n", err.c_str());
         return 1;
     }
-    engine.setLanguage(engine.texts().pick(preferredLanguages()));
+    engine.startLanguage(preferredLanguages());
     GameSystems systems(opt.contentDir);
     systems.attach(engine);
     engine.loadScene(first);

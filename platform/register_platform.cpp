@@ -4,6 +4,7 @@
 #include "platform/register.h"
 #include "platform/render/drawables.h"
 #include "platform/tilemap/tile_map.h"
+#include "platform/ui/pref_controls.h"
 #include "platform/ui/widgets.h"
 #include "platform/video/video_player.h"
 
@@ -11,6 +12,7 @@ namespace fh {
 
 void registerPlatform(Registry& r) {
     registerWidgets(r);
+    registerPrefControls(r);
     registerAudio(r);
     registerAnimation(r);
     registerPhysicsComponents(r);

@@ -1,8 +1,16 @@
 #include "platform/audio/sound_source.h"
 
+#include <algorithm>
+
+#include "platform/store/prefs.h"
+
 #include "platform/core/load_limits.h"
 
 namespace fh {
+
+float groupVolume(const Prefs& prefs, bool music) {
+    return std::clamp(prefs.number(music ? "music" : "effects", 100), 0.0f, 100.0f) / 100;
+}
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 namespace fh {
 
+class Prefs;
+
 class SoundSource : public Component {
 public:
     static void bind(ClassBinder<SoundSource>& b);
@@ -32,6 +34,12 @@ private:
     uint32_t plays_ = 0;
     bool stopped_ = false;
 };
+
+// The player's volume for a group of sounds, 0..1: "music" (the clips of
+// the music folder) or "effects" (all others), as set in the settings
+// (0-100 %, full when never set). The sound switch and a source's own mute
+// still silence a sound whatever its volume.
+float groupVolume(const Prefs& prefs, bool music);
 
 void registerAudio(Registry& r);
 

@@ -6,12 +6,18 @@
 
 #include "platform/core/component.h"
 #include "platform/core/files.h"
+#include "platform/store/prefs.h"
 #include "platform/store/store.h"
 
 namespace fh {
 
 Engine::Engine(Registry& registry, Store& store, DebugLog& log, SceneProvider& scenes)
-    : registry_(registry), store_(store), log_(log), scenes_(scenes) {}
+    : registry_(registry),
+      store_(store),
+      log_(log),
+      scenes_(scenes),
+      ownPrefs_(std::make_unique<Prefs>()),
+      prefs_(ownPrefs_.get()) {}
 
 Engine::~Engine() {
     cancelBackgroundLoads();
@@ -118,6 +124,7 @@ bool Engine::switchTo(Built next) {
         return false;
     }
     store_.flushAsync();
+    prefs_->flushNow();
     teardown();
     queued_.clear();
     scene_ = std::move(next.scene);
@@ -146,6 +153,8 @@ void Engine::frame(double unscaledDt) {
         queued_.clear();
     }
     store_.tick(unscaledDt_);
+    prefs_->tick(unscaledDt_);
+    followPrefs();
     applyPendingLoad();
     if (!background_.empty()) finishBackgroundLoads();
 }
@@ -155,6 +164,21 @@ bool Engine::setLanguage(std::string_view code) {
     if (!texts_.setLanguage(code)) return false;
     if (scene_ && texts_.version() != before) applyTexts(*scene_, true);
     return true;
+}
+
+void Engine::followPrefs() {
+    if (prefs_->version() == prefsSeen_) return;
+    prefsSeen_ = prefs_->version();
+    auto chosen = prefs_->get("language");
+    if (chosen && *chosen != texts_.language()) setLanguage(*chosen);
+}
+
+void Engine::startLanguage(const std::vector<std::string>& systemPreferred) {
+    auto chosen = prefs_->get("language");
+    if (chosen && texts_.hasLanguage(*chosen))
+        setLanguage(*chosen);
+    else
+        setLanguage(texts_.pick(systemPreferred));
 }
 
 void Engine::applyTexts(Scene& scene, bool rereadFiles) {
@@ -180,6 +204,7 @@ void Engine::shutdown() {
     teardown();
     pendingLoad_.reset();
     store_.flushNow();
+    prefs_->flushNow();
 }
 
 }  // namespace fh

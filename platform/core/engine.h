@@ -11,7 +11,8 @@
 //   5. timed sequences;
 //   6. systems after ticks (animation, with its events);
 //   7. removals that are due;
-//   8. the store's periodic save;
+//   8. the periodic saves of the store and the preferences, and a language
+//      newly chosen in the preferences shown;
 //   9. a requested scene change: the store is saved, the old scene torn
 //      down, the new one built, its references resolved and all its start
 //      calls run, so they all come before its first frame tick. A scene
@@ -38,6 +39,7 @@
 namespace fh {
 
 class Store;
+class Prefs;
 class Component;
 
 // Hooks for the platform's systems (physics, animation, drawing, audio).
@@ -92,6 +94,10 @@ public:
 
     Registry& registry() const { return registry_; }
     Store& store() const { return store_; }
+    // The player's preferences (layout, volumes, language, display): in
+    // memory until the host gives the ones of its store file.
+    Prefs& prefs() const { return *prefs_; }
+    void setPrefs(Prefs& prefs) { prefs_ = &prefs; }
     DebugLog& log() const { return log_; }
     InputState& input() { return input_; }
     Scene* scene() const { return scene_.get(); }
@@ -101,6 +107,10 @@ public:
     // Switches the language and shows the current scene's texts (labels and
     // text files) in it at once; false for a language without a table.
     bool setLanguage(std::string_view code);
+    // The language at start: the player's choice in the preferences
+    // ("language") when there is a table for it, else the first of the
+    // system's languages that has one, else English.
+    void startLanguage(const std::vector<std::string>& systemPreferred);
 
     // Time: the delta of this frame in seconds, scaled and unscaled.
     float deltaTime() const { return scaledDt_; }
@@ -174,6 +184,8 @@ private:
     SceneProvider& scenes_;
     InputState input_;
     Texts texts_;
+    std::unique_ptr<Prefs> ownPrefs_;
+    Prefs* prefs_;
     std::unique_ptr<Scene> scene_;
     std::vector<System*> systems_;
     std::vector<std::function<void()>> queued_;
@@ -190,6 +202,7 @@ private:
     float scaledDt_ = 0, unscaledDt_ = 0;
     double maxDt_ = 0.1;
     uint64_t frame_ = 0;
+    uint64_t prefsSeen_ = 0;  // the preferences' version last followed
     bool quitRequested_ = false;
     void teardown();
     Built build(const std::string& name);
@@ -197,6 +210,8 @@ private:
     bool switchTo(Built next);
     void finishBackgroundLoads();
     void cancelBackgroundLoads();
+    // Shows a language chosen in the preferences since the last frame.
+    void followPrefs();
     // Runs every component's localize hook; with `rereadFiles` also reads
     // their text files again in the current language.
     void applyTexts(Scene& scene, bool rereadFiles);

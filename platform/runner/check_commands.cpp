@@ -32,6 +32,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
     static const std::vector<std::pair<std::string, Command>> table = {
         {"store-int", &ScenarioRunner::expectStoreInt},
         {"store-float", &ScenarioRunner::expectStoreFloat},
+        {"pref", &ScenarioRunner::expectPref},
         {"field", &ScenarioRunner::expectField},
         {"shown", &ScenarioRunner::expectShown},
         {"hidden", &ScenarioRunner::expectShown},
@@ -40,6 +41,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"tint", &ScenarioRunner::expectTint},
         {"text", &ScenarioRunner::expectText},
         {"label", &ScenarioRunner::expectLabel},
+        {"slider", &ScenarioRunner::expectSlider},
         {"muted", &ScenarioRunner::expectMuted},
         {"unmuted", &ScenarioRunner::expectMuted},
         {"plays", &ScenarioRunner::expectPlays},
@@ -74,6 +76,12 @@ void ScenarioRunner::expectStoreFloat(const ScriptLine& l) {
     l.exact(4);
     float got = store_->getFloat(l[2]);
     check(near(got, l.number(3)), l, floatText(got));
+}
+
+void ScenarioRunner::expectPref(const ScriptLine& l) {
+    l.need(4);
+    auto got = engine_->prefs().get(l[2]);
+    check(got && *got == l.rest(3), l, got ? "\"" + *got + "\"" : "absent");
 }
 
 void ScenarioRunner::expectField(const ScriptLine& l) {
@@ -121,8 +129,10 @@ void ScenarioRunner::expectBelow(const ScriptLine& l) {
 }
 
 void ScenarioRunner::expectTint(const ScriptLine& l) {
-    l.exact(8);
-    SceneObject& o = objectOf(live(l[2]), l[3]);
+    // expect tint CLASS FIELD r g b a, or expect tint OBJECT r g b a
+    if (l.size() != 7) l.exact(8);
+    SceneObject& o = l.size() == 7 ? objectAt(l[2]) : objectOf(live(l[2]), l[3]);
+    const size_t c = l.size() - 4;
     Color got;
     if (auto* sprite = o.get<SpriteRenderer>())
         got = sprite->color;
@@ -131,9 +141,10 @@ void ScenarioRunner::expectTint(const ScriptLine& l) {
     else if (auto* label = o.get<Label>())
         got = label->color;
     else
-        throw ScriptError{l[2] + "." + l[3] + " references no sprite, image or label"};
-    bool ok = near(got.r, l.number(4)) && near(got.g, l.number(5)) && near(got.b, l.number(6)) &&
-              near(got.a, l.number(7));
+        throw ScriptError{l[2] + (l.size() == 7 ? "" : "." + l[3]) +
+                          " references no sprite, image or label"};
+    bool ok = near(got.r, l.number(c)) && near(got.g, l.number(c + 1)) &&
+              near(got.b, l.number(c + 2)) && near(got.a, l.number(c + 3));
     check(ok, l, colorText(got));
 }
 
@@ -141,6 +152,14 @@ void ScenarioRunner::expectText(const ScriptLine& l) {
     l.need(4);
     Label& label = partOf<Label>(live(l[2]), l[3], "text label");
     check(label.text == l.rest(4), l, "\"" + label.text + "\"");
+}
+
+void ScenarioRunner::expectSlider(const ScriptLine& l) {
+    l.exact(4);
+    SceneObject& o = objectAt(l[2]);
+    auto* slider = o.get<Slider>();
+    if (!slider) throw ScriptError{"the object " + l[2] + " has no slider"};
+    check(near(slider->value, l.number(3)), l, floatText(slider->value));
 }
 
 void ScenarioRunner::expectLabel(const ScriptLine& l) {
@@ -231,6 +250,9 @@ void ScenarioRunner::print(const ScriptLine& l) {
     } else if (what == "store-float") {
         l.exact(3);
         out_ << l[2] << " = " << floatText(store_->getFloat(l[2])) << "\n";
+    } else if (what == "pref") {
+        l.exact(3);
+        out_ << l[2] << " = " << engine_->prefs().text(l[2], "(absent)") << "\n";
     } else if (what == "field") {
         l.exact(4);
         Component& c = live(l[2]);

@@ -151,6 +151,26 @@ void ScenarioRunner::language(const ScriptLine& l) {
     if (!engine_->setLanguage(l[1])) throw ScriptError{"no text table for the language " + l[1]};
 }
 
+void ScenarioRunner::pref(const ScriptLine& l) {
+    l.need(3);
+    engine_->prefs().set(l[1], l.rest(2));
+}
+
+void ScenarioRunner::touch(const ScriptLine& l) {
+    l.exact(5);
+    const std::string& what = l[1];
+    if (what != "down" && what != "move" && what != "up")
+        throw ScriptError{"touch takes down, move or up"};
+    auto id = static_cast<TouchRouter::FingerId>(l.whole(2));
+    float x = l.number(3), y = l.number(4);
+    if (what == "down")
+        router_->fingerDown(id, x, y);
+    else if (what == "move")
+        router_->fingerMove(id, x, y);
+    else
+        router_->fingerUp(id, x, y);
+}
+
 void ScenarioRunner::clearLog(const ScriptLine& l) {
     l.exact(1);
     logWindow_.clear();

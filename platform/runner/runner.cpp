@@ -62,6 +62,8 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"collide", &ScenarioRunner::contact},
         {"restart", &ScenarioRunner::restart},
         {"language", &ScenarioRunner::language},
+        {"pref", &ScenarioRunner::pref},
+        {"touch", &ScenarioRunner::touch},
         {"clear-log", &ScenarioRunner::clearLog},
         {"clear-triggers", &ScenarioRunner::clearTriggers},
         {"print", &ScenarioRunner::print},
@@ -77,7 +79,9 @@ ScenarioRunner::ScenarioRunner(Registry& registry, const ScenarioOptions& opt, s
 
 void ScenarioRunner::startApp() {
     store_ = Store::open(storePath_, [this](const std::string& m) { out_ << m << "\n"; });
+    prefs_ = Prefs::open(storePath_, [this](const std::string& m) { out_ << m << "\n"; });
     engine_ = std::make_unique<Engine>(registry_, *store_, log_, scenes_);
+    engine_->setPrefs(*prefs_);
     engine_->setTickOrder(opt_.tickOrder);
     // A background load switches at the end of the frame that asked for it,
     // so every run of a script sees the same frames.
@@ -86,9 +90,15 @@ void ScenarioRunner::startApp() {
         std::string err;
         if (!loadTextTables(opt_.textDir, engine_->texts(), err)) contentError_ = err;
     }
+    // A script starts in English (never the machine's language), or in the
+    // language a `restart` finds chosen in the preferences.
+    engine_->startLanguage({});
     engine_->setErrorSink([this](const std::string& m) {
         if (contentError_.empty()) contentError_ = m;
     });
+    router_ = std::make_unique<TouchRouter>(*engine_);
+    router_->setScreen({1280, 720});
+    engine_->addSystem(router_.get());
     if (opt_.onEngineCreated) opt_.onEngineCreated(*engine_);
 }
 
@@ -96,7 +106,10 @@ void ScenarioRunner::stopApp() {
     if (!engine_) return;
     engine_->shutdown();
     if (opt_.onEngineDestroying) opt_.onEngineDestroying(*engine_);
+    engine_->removeSystem(router_.get());
+    router_.reset();
     engine_.reset();
+    prefs_.reset();
     store_.reset();
 }
 

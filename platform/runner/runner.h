@@ -11,7 +11,9 @@
 #include "platform/runner/scenario.h"
 #include "platform/runner/script_line.h"
 #include "platform/scenefile/scene_library.h"
+#include "platform/store/prefs.h"
 #include "platform/store/store.h"
+#include "platform/ui/touch_router.h"
 
 namespace fh {
 
@@ -31,7 +33,10 @@ private:
     SceneLibrary scenes_;
     DebugLog log_;
     std::unique_ptr<Store> store_;
+    std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Engine> engine_;
+    // Fingers on a 1280x720 screen, as the window's touch router takes them.
+    std::unique_ptr<TouchRouter> router_;
     std::string storePath_;
     std::string tempDir_;
     double dt_ = 1.0 / 60.0;
@@ -72,6 +77,8 @@ private:
     void contact(const ScriptLine& l);  // trigger, collide
     void restart(const ScriptLine& l);
     void language(const ScriptLine& l);
+    void pref(const ScriptLine& l);
+    void touch(const ScriptLine& l);
     void clearLog(const ScriptLine& l);
     void clearTriggers(const ScriptLine& l);
 
@@ -80,6 +87,7 @@ private:
     void expect(const ScriptLine& l);
     void expectStoreInt(const ScriptLine& l);
     void expectStoreFloat(const ScriptLine& l);
+    void expectPref(const ScriptLine& l);
     void expectField(const ScriptLine& l);
     void expectShown(const ScriptLine& l);  // shown, hidden
     void expectPos(const ScriptLine& l);
@@ -87,6 +95,7 @@ private:
     void expectTint(const ScriptLine& l);
     void expectText(const ScriptLine& l);
     void expectLabel(const ScriptLine& l);
+    void expectSlider(const ScriptLine& l);
     void expectMuted(const ScriptLine& l);  // muted, unmuted
     void expectPlays(const ScriptLine& l);
     void expectSwitched(const ScriptLine& l);  // switched-on, switched-off

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,10 @@ private:
     std::unordered_map<const SoundSource*, Voice> voices_;
     std::vector<const SoundSource*> owner_;  // per channel: whose sound it plays
 
+    std::unordered_map<std::string, bool> music_;  // clip name -> from the music folder
+
+    bool isMusic(const std::string& clip);
+    int volumeOf(const SoundSource& s);
     void rescan(Scene& scene);
     void follow(SoundSource& src, Voice& v);
     void start(SoundSource& src, Voice& v);
@@ -60,8 +65,20 @@ void pauseChannel(int channel) {
     Mix_Pause(channel);
 }
 
-int volumeOf(const SoundSource& s) {
+
+bool MixerAudio::isMusic(const std::string& clip) {
+    auto it = music_.find(clip);
+    if (it != music_.end()) return it->second;
+    std::error_code ec;
+    bool m = !std::filesystem::exists(std::filesystem::path(settings_.soundDir) / (clip + ".wav"), ec) &&
+             std::filesystem::exists(std::filesystem::path(settings_.musicDir) / (clip + ".wav"), ec);
+    music_[clip] = m;
+    return m;
+}
+
+int MixerAudio::volumeOf(const SoundSource& s) {
     float v = s.muted ? 0 : std::clamp(s.volume, 0.0f, 1.0f);
+    if (settings_.prefs) v *= groupVolume(*settings_.prefs, isMusic(s.clip));
     return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
 }
 

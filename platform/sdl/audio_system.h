@@ -4,7 +4,8 @@
 //
 //  - A new play request (playCount grew) starts the clip from its start,
 //    looping if the source loops; a source plays one sound at a time.
-//  - volume x (muted ? 0 : 1) is applied every frame: muting is immediate
+//  - volume x the player's group volume (music or effects, groupVolume)
+//    x (muted ? 0 : 1) is applied every frame: muting is immediate
 //    and unmuting brings back the same playing sound.
 //  - stop() stops it. Sources of a scene being unloaded stop. A hidden or
 //    removed object's looping sound stops; a one-shot is let finish, so a
@@ -20,6 +21,7 @@
 namespace fh {
 
 class SoundSource;
+class Prefs;
 
 struct AudioSettings {
     // Clips are NAME.wav, looked up in soundDir, then in musicDir.
@@ -27,6 +29,8 @@ struct AudioSettings {
     std::string musicDir = "generated/music";
     // Sounds at once; a play with every channel busy is dropped.
     int channels = 16;
+    // The player's volumes; full volume when null.
+    const Prefs* prefs = nullptr;
     // Missing clips and a missing device; standard error when empty.
     std::function<void(const std::string&)> report;
 };

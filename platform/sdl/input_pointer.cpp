@@ -8,6 +8,8 @@ void PointerInput::toPixels(int wx, int wy, float& x, float& y) const {
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     x = ww > 0 ? static_cast<float>(wx) * pw / ww : static_cast<float>(wx);
     y = wh > 0 ? static_cast<float>(wy) * ph / wh : static_cast<float>(wy);
+    x -= static_cast<float>(area_.x);
+    y -= static_cast<float>(area_.y);
 }
 
 bool PointerInput::handle(const SDL_Event& e) {
@@ -35,8 +37,8 @@ bool PointerInput::handle(const SDL_Event& e) {
             // Finger positions are 0..1 of the window: scale to the pixels drawn.
             int pw = 0, ph = 0;
             SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-            x = e.tfinger.x * pw;
-            y = e.tfinger.y * ph;
+            x = e.tfinger.x * pw - static_cast<float>(area_.x);
+            y = e.tfinger.y * ph - static_cast<float>(area_.y);
             auto id = static_cast<TouchRouter::FingerId>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN)
                 router_.fingerDown(id, x, y);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "platform/sdl/input_keys.h"
 #include "platform/sdl/input_pad.h"
 #include "platform/sdl/input_pointer.h"
+#include "platform/store/prefs.h"
 #include "platform/store/store.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/touch_router.h"
@@ -18,6 +20,7 @@ namespace fh {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kReferenceW = 1280, kReferenceH = 720;  // the size the game is laid out for
 
 // Holds the loop to 60 frames a second when presenting does not wait for
 // the display: no vsync, the software renderer (which claims vsync but does
@@ -60,6 +63,11 @@ private:
     int frames_ = 0;
 };
 
+AudioSettings withPrefs(AudioSettings a, const Prefs& prefs) {
+    a.prefs = &prefs;
+    return a;
+}
+
 bool presentWaitsForDisplay(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) != 0) return false;
@@ -77,7 +85,7 @@ public:
           renderer_(renderer),
           router_(engine),
           pointer_(router_, window, renderer),
-          audio_(makeAudioSystem(opt.audio)),
+          audio_(makeAudioSystem(withPrefs(opt.audio, engine.prefs()))),
           drawer_(opt.makeDrawer ? opt.makeDrawer(renderer) : nullptr),
           pacer_(presentWaitsForDisplay(renderer)) {
         engine_.addSystem(&router_);
@@ -120,13 +128,36 @@ private:
     bool minimized_ = false;
     bool clockReset_ = true;
     Uint64 last_ = 0;
+    SDL_Rect area_{0, 0, 0, 0};
 
     bool idle() const { return background_ || minimized_; }
 
-    void updateScreen() {
+    // Where the game is drawn: the whole window ("fit"), or the largest
+    // whole multiple of the reference 1280x720 that fits, centred between
+    // bars ("integer": crisp pixels); a window smaller than one multiple fits.
+    SDL_Rect gameArea() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        router_.setScreen({static_cast<float>(w), static_cast<float>(h)});
+        if (engine_.prefs().text("display.scale", "fit") != "integer") return {0, 0, w, h};
+        int k = std::min(w / kReferenceW, h / kReferenceH);
+        if (k < 1) return {0, 0, w, h};
+        return {(w - k * kReferenceW) / 2, (h - k * kReferenceH) / 2, k * kReferenceW,
+                k * kReferenceH};
+    }
+
+    void updateScreen() {
+        followDisplayPrefs();
+        area_ = gameArea();
+        pointer_.setArea(area_);
+        router_.setScreen({static_cast<float>(area_.w), static_cast<float>(area_.h)});
+    }
+
+    // The full-screen choice of the settings (or F11), applied when it
+    // changes and at start, so it lasts across runs.
+    void followDisplayPrefs() {
+        bool wanted = engine_.prefs().text("display.fullscreen", "off") == "on";
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (wanted != full) SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     void frame() {
@@ -138,11 +169,12 @@ private:
         clockReset_ = false;
         last_ = now;
         engine_.frame(dt);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_SetRenderDrawColor(renderer_, 24, 28, 48, 255);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 24, 28, 48, 255);  // also the bars around the game
         SDL_RenderClear(renderer_);
-        if (drawer_ && engine_.scene()) drawer_->draw(*engine_.scene(), w, h);
+        SDL_RenderSetViewport(renderer_, &area_);
+        if (drawer_ && engine_.scene()) drawer_->draw(*engine_.scene(), area_.w, area_.h);
+        SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderPresent(renderer_);
         pacer_.wait();
     }
@@ -175,7 +207,7 @@ private:
 
     void toggleFullscreen() {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        engine_.prefs().set("display.fullscreen", full ? "off" : "on");
     }
 
     void handleKey(const SDL_KeyboardEvent& k) {

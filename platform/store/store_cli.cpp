@@ -1,5 +1,6 @@
 #include "platform/store/store_cli.h"
 
+#include "platform/store/prefs.h"
 #include "platform/store/store.h"
 
 namespace fh {
@@ -35,6 +36,22 @@ int storeCommand(const std::vector<std::string>& args, const std::string& storeP
             return 0;
         }
     out << "0\n";
+    return 0;
+}
+
+int prefsCommand(const std::vector<std::string>& args, const std::string& storePath,
+                 std::ostream& out, std::ostream& err) {
+    if (args.size() != 2 || args[1] != "dump") {
+        err << "usage: fourheroes prefs dump  [--store PATH]\n";
+        return 2;
+    }
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string error;
+    if (!readPrefsFile(storePath, rows, error)) {
+        err << "fourheroes: cannot read the preferences: " << error << "\n";
+        return 1;
+    }
+    for (auto& [key, value] : rows) out << key << " " << value << "\n";
     return 0;
 }
 

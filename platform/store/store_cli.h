@@ -10,5 +10,9 @@ namespace fh {
 
 int storeCommand(const std::vector<std::string>& args, const std::string& storePath,
                  std::ostream& out, std::ostream& err);
+// `fourheroes prefs dump`: the player's preferences (KEY VALUE lines), which
+// `store dump` never lists.
+int prefsCommand(const std::vector<std::string>& args, const std::string& storePath,
+                 std::ostream& out, std::ostream& err);
 
 }  // namespace fh

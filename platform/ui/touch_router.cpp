@@ -90,6 +90,15 @@ void TouchRouter::detach(Finger& f, bool click) {
         });
 }
 
+bool TouchRouter::drag(Button* b, float x) const {
+    auto* s = b ? b->object().get<Slider>() : nullptr;
+    if (!s || !s->interactive) return false;
+    ScreenRect r = controlRect(b->object(), screen_);
+    float t = r.w > 0 ? std::clamp((x - r.x) / r.w, 0.0f, 1.0f) : 0.0f;
+    s->value = s->minValue + (s->maxValue - s->minValue) * t;
+    return true;
+}
+
 void TouchRouter::fingerDown(FingerId id, float x, float y) {
     // A down for a finger we think is down: its up was lost; let it go.
     if (Finger* old = finger(id)) {
@@ -97,12 +106,16 @@ void TouchRouter::fingerDown(FingerId id, float x, float y) {
         std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
     }
     fingers_.push_back({id, nullptr});
-    if (Button* b = hitTest(x, y)) attach(fingers_.back(), b);
+    if (Button* b = hitTest(x, y)) {
+        attach(fingers_.back(), b);
+        drag(b, x);
+    }
 }
 
 void TouchRouter::fingerMove(FingerId id, float x, float y) {
     Finger* f = finger(id);
     if (!f) return;
+    if (drag(f->button, x)) return;
     Button* over = hitTest(x, y);
     if (over == f->button || !over) return;  // sliding onto nothing keeps the hold
     if (!f->button) {

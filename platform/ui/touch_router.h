@@ -13,6 +13,9 @@
 //  - A button held by several fingers is pressed by the first and released
 //    by the last (which also clicks it if it lifts over it).
 //  - A held button that is hidden or made uninteractable is released.
+//  - A finger on a button whose object has an interactive Slider sets the
+//    slider's value from where it is across the slider, and keeps doing so
+//    while it moves (it never slides onto another control).
 //
 // Calls go through engine.queue(), so they run before the next frame's
 // ticks. Add the router to the engine's systems: it forgets the fingers'
@@ -73,6 +76,9 @@ private:
     Finger* finger(FingerId id);
     Hold* hold(const Button* b);
     void attach(Finger& f, Button* b);
+    // Sets the value of the button's interactive slider from x; false when
+    // it has none.
+    bool drag(Button* b, float x) const;
     // Lets go of the finger's button; clicks it if `click` and this was the
     // last finger on it.
     void detach(Finger& f, bool click);

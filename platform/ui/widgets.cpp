@@ -64,6 +64,7 @@ void Slider::bind(ClassBinder<Slider>& b) {
     b.field("minValue", &Slider::minValue);
     b.field("maxValue", &Slider::maxValue);
     b.field("value", &Slider::value);
+    b.field("interactive", &Slider::interactive);
 }
 
 void Image::bind(ClassBinder<Image>& b) {

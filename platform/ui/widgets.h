@@ -57,6 +57,9 @@ public:
     float minValue = 0;
     float maxValue = 100;
     float value = 0;
+    // A finger on the object's Button drags the value along the slider's
+    // width (the touch router sets it); a health bar is not interactive.
+    bool interactive = false;
 };
 
 class Image : public Component {
