@@ -1,6 +1,7 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/core/text.h"
+#include "platform/ui/component_switch.h"
 #include "platform/ui/stored_switch.h"
 #include "platform/core/texts.h"
 
@@ -111,6 +112,7 @@ void registerWidgets(Registry& r) {
     r.add<Image>("Image");
     r.add<Button>("Button");
     r.add<StoredSwitch>("StoredSwitch");
+    r.add<ComponentSwitch>("ComponentSwitch");
 }
 
 }  // namespace fh
