@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/ui/component_switch.h"
 #include "tests/support/game_rig.h"
 
 namespace {
@@ -30,9 +31,15 @@ struct LoadingScreen {
     fh::Engine& engine = rig.engine();
     std::string error;
 
-    // GaaStart, a second into its bar.
+    // GaaStart, a second into its bar (switched on as the tap on Start does).
     bool reset() {
         if (!rig.load("GaaStart", error)) return false;
+        auto* progressOn = engine.scene()->find<fh::ComponentSwitch>();
+        if (!progressOn) {
+            error = "GaaStart has no ComponentSwitch";
+            return false;
+        }
+        progressOn->on();
         for (int i = 0; i < 60; ++i) rig.frame();
         return true;
     }
