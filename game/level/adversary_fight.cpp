@@ -79,9 +79,9 @@ void IdilAttack::Attack() {
         if (!health) return;
         // Straight at the health, not through TakeDamage; only the knock-out
         // goes through the health's own death (which the goal's end blocks).
-        health->H -= kStrikeDamage;
+        health->hitPoints -= kStrikeDamage;
         if (auto* feedback = health->object().get<HurtFeedback>()) feedback->Hurt();
-        if (health->H <= 0) health->DeadMharb();
+        if (health->hitPoints <= 0) health->DeadMharb();
     }
 }
 

@@ -48,7 +48,7 @@ void Box8::tick() {
     auto kind = pay->firstActive();
     if (!kind) return;
     // Per frame, not per second: it heals while paused too.
-    if (auto* health = findHeroHealth(*this, *kind)) health->H += kHealPerFrame;
+    if (auto* health = findHeroHealth(*this, *kind)) health->hitPoints += kHealPerFrame;
 }
 
 void S::start() {

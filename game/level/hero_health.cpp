@@ -45,9 +45,9 @@ void HeroHealth::start() {
 void HeroHealth::tick() {
     store().setFloat(deathsKey_, deaths);
     if (!healthText) return;
-    healthText->text = floatText(H);
+    healthText->text = floatText(hitPoints);
     if (!healthBar) return;
-    healthBar->value = H;
+    healthBar->value = hitPoints;
     auto* record = find<MobileNew>();
     if (!record) return;
     if (isMarked(record->current(8)) && !hintClosed && deaths >= 2) {
@@ -63,11 +63,11 @@ bool HeroHealth::runRated() const {
 
 void HeroHealth::TakeDamage(float damage) {
     if (runRated()) return;
-    H -= damage;
+    hitPoints -= damage;
     // Seen and heard at every hit, so a hero beside an enemy knows why.
     if (damage > 0)
         if (auto* feedback = sibling<HurtFeedback>()) feedback->Hurt();
-    if (H <= 0) DeadMharb();
+    if (hitPoints <= 0) DeadMharb();
 }
 
 void HeroHealth::DeadMharb() {

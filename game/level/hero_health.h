@@ -21,7 +21,7 @@ public:
     void start() override;
     void tick() override;
 
-    // Lowers H; at 0 or below the death sequence runs (once). Neither acts
+    // Lowers the health; at 0 or below the death sequence runs (once). Neither acts
     // once the level's goal has been reached.
     void TakeDamage(float damage);
     // The death sequence; later calls do nothing.
@@ -29,7 +29,7 @@ public:
     // Game-over panel: bound to a control or the death animation.
     void Gem();
 
-    float H = 100;            // health points; not clamped
+    float hitPoints = 100;    // "H": health points; not clamped
     bool hintClosed = false;  // "Menu": the level-8 hint was closed in this run
     ObjRef playPanel;         // "Pn": hidden at death and by Gem
     ObjRef statusPanel;       // "Mn": hidden by Gem
@@ -48,8 +48,8 @@ private:
     bool runRated() const;
 
     HeroKind kind_;
-    Ref<Label> healthText;  // "Health": shows H
-    Ref<Slider> healthBar;  // "hh": shows H
+    Ref<Label> healthText;  // "Health": shows the health
+    Ref<Slider> healthBar;  // "hh": shows the health
     Ref<Animator> anim;
     ObjRef gameOverPanel;  // "gemO": hidden at start, shown by Gem
     StoreKey deathsKey_{"Mot2"};
@@ -78,7 +78,7 @@ void HeroHealth::bindFor(ClassBinder<T>& b, HeroKind kind) {
     auto add = [&b](F f, bool deadIsPublic) {
         switch (f) {
             case kH:
-                return b.template field<float>("H", &HeroHealth::H);
+                return b.template field<float>("H", &HeroHealth::hitPoints);
             case kHealth:
                 return b.template field<Ref<Label>>("Health", &HeroHealth::healthText,
                                                     Access::Private);

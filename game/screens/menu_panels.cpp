@@ -20,49 +20,52 @@ struct Switch {
 
 const std::array<Part, 4> kShopPages = {&M::OpenShop1, &M::OpenShop2, &M::OpenShop3, &M::OpenShop4};
 
-const Switch kStart{{&M::Home, &M::Players}, {&M::ImHome}};
-const Switch kStartCovered{{&M::Home}, {&M::ImHome}};
+const Switch kStart{{&M::Home, &M::Players}, {&M::homeMarker}};
+const Switch kStartCovered{{&M::Home}, {&M::homeMarker}};
 const Switch kOpenHome{
-    {&M::Home, &M::Players, &M::ImShop, &M::ImLevels, &M::ImMy},
-    {&M::ImHome, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3, &M::OpenShop4, &M::Levels,
-     &M::murdLevelse, &M::My, &M::Sitings, &M::Format}};
-const Switch kOpenShop{
-    {&M::Shop, &M::ImHome, &M::ImLevels, &M::ImMy},
-    {&M::ImShop, &M::Home, &M::Players, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3, &M::OpenShop4,
-     &M::Levels, &M::murdLevelse, &M::My, &M::Sitings, &M::Format}};
+    {&M::Home, &M::Players, &M::shopMarker, &M::levelsMarker, &M::progressMarker},
+    {&M::homeMarker, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3, &M::OpenShop4,
+     &M::Levels, &M::moreLevelsPage, &M::progressPage, &M::settingsPanel, &M::erasePanel}};
+const Switch kOpenShop{{&M::Shop, &M::homeMarker, &M::levelsMarker, &M::progressMarker},
+                       {&M::shopMarker, &M::Home, &M::Players, &M::OpenShop1, &M::OpenShop2,
+                        &M::OpenShop3, &M::OpenShop4, &M::Levels, &M::moreLevelsPage,
+                        &M::progressPage, &M::settingsPanel, &M::erasePanel}};
 const Switch kOpenLevels{
-    {&M::Levels, &M::ImHome, &M::ImShop, &M::ImMy},
-    {&M::ImLevels, &M::Home, &M::Players, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
-     &M::OpenShop4, &M::murdLevelse, &M::My, &M::Sitings, &M::Format}};
-const Switch kOpenmurd{{&M::murdLevelse, &M::ImHome, &M::ImShop, &M::ImMy},
-                       {&M::ImLevels, &M::Home, &M::Players, &M::Shop, &M::OpenShop1, &M::OpenShop2,
-                        &M::OpenShop3, &M::OpenShop4, &M::Levels, &M::My, &M::Sitings, &M::Format}};
-const Switch kOpenMy{
-    {&M::My, &M::ImHome, &M::ImShop, &M::ImLevels},
-    {&M::ImMy, &M::Home, &M::Players, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
-     &M::OpenShop4, &M::Levels, &M::murdLevelse, &M::Sitings, &M::Format}};
+    {&M::Levels, &M::homeMarker, &M::shopMarker, &M::progressMarker},
+    {&M::levelsMarker, &M::Home, &M::Players, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
+     &M::OpenShop4, &M::moreLevelsPage, &M::progressPage, &M::settingsPanel, &M::erasePanel}};
+const Switch kOpenmurd{
+    {&M::moreLevelsPage, &M::homeMarker, &M::shopMarker, &M::progressMarker},
+    {&M::levelsMarker, &M::Home, &M::Players, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
+     &M::OpenShop4, &M::Levels, &M::progressPage, &M::settingsPanel, &M::erasePanel}};
+const Switch kOpenMy{{&M::progressPage, &M::homeMarker, &M::shopMarker, &M::levelsMarker},
+                     {&M::progressMarker, &M::Home, &M::Players, &M::Shop, &M::OpenShop1,
+                      &M::OpenShop2, &M::OpenShop3, &M::OpenShop4, &M::Levels, &M::moreLevelsPage,
+                      &M::settingsPanel, &M::erasePanel}};
 // Settings opens over the tab it was called from: the tab markers keep
 // showing that tab, and closing it goes back there (PageReturn below).
-const Switch kSitingsOpen{{&M::Sitings},
-                          {&M::Home, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3,
-                           &M::OpenShop4, &M::Levels, &M::murdLevelse, &M::My, &M::Format}};
-const Switch kCloseSitings{{}, {&M::Sitings}};
-const Switch kCSitings{{&M::Home, &M::Players}, {&M::Sitings, &M::ImHome}};
-const Switch kForrmat{{&M::Format}, {&M::Sitings}};
-const Switch kCformat{{&M::Sitings}, {&M::Format}};
-const Switch kMeill{{&M::mail}, {}};
-const Switch kCmail{{&M::Sitings}, {&M::mail, &M::CQuit}};
-const Switch kTFQuit{{&M::CQuit}, {&M::Players, &M::MyGame, &M::Format, &M::Sitings}};
-const Switch kCQQuit{{&M::MyGame, &M::Players}, {&M::mail, &M::CQuit}};
+const Switch kSitingsOpen{
+    {&M::settingsPanel},
+    {&M::Home, &M::Shop, &M::OpenShop1, &M::OpenShop2, &M::OpenShop3, &M::OpenShop4, &M::Levels,
+     &M::moreLevelsPage, &M::progressPage, &M::erasePanel}};
+const Switch kCloseSitings{{}, {&M::settingsPanel}};
+const Switch kCSitings{{&M::Home, &M::Players}, {&M::settingsPanel, &M::homeMarker}};
+const Switch kForrmat{{&M::erasePanel}, {&M::settingsPanel}};
+const Switch kCformat{{&M::settingsPanel}, {&M::erasePanel}};
+const Switch kMeill{{&M::aboutPanel}, {}};
+const Switch kCmail{{&M::settingsPanel}, {&M::aboutPanel, &M::quitPanel}};
+const Switch kTFQuit{{&M::quitPanel}, {&M::Players, &M::MyGame, &M::erasePanel, &M::settingsPanel}};
+const Switch kCQQuit{{&M::MyGame, &M::Players}, {&M::aboutPanel, &M::quitPanel}};
 const Switch kCover{{}, {&M::Players, &M::MyGame}};
 const Switch kUncover{{&M::Players, &M::MyGame}, {}};
 
 // A shop sub-page: that page and the home marker shown; the tab pages,
 // the other sub-pages and the settings hidden. Players, the other markers
-// and Format keep their state.
+// and the erase panel keep their state.
 Switch shopPage(int page) {
-    Switch s{{kShopPages[page - 1], &M::ImHome},
-             {&M::ImShop, &M::Home, &M::Shop, &M::Levels, &M::murdLevelse, &M::My, &M::Sitings}};
+    Switch s{{kShopPages[page - 1], &M::homeMarker},
+             {&M::shopMarker, &M::Home, &M::Shop, &M::Levels, &M::moreLevelsPage, &M::progressPage,
+              &M::settingsPanel}};
     for (int other = 1; other <= 4; ++other)
         if (other != page) s.hides.push_back(kShopPages[other - 1]);
     return s;
@@ -82,8 +85,8 @@ const std::array<PageReturn, 9> kPageReturns = {{
     {&M::OpenShop3, &M::openShopPage<3>},
     {&M::OpenShop4, &M::openShopPage<4>},
     {&M::Levels, &M::OpenLevels},
-    {&M::murdLevelse, &M::Openmurd},
-    {&M::My, &M::OpenMy},
+    {&M::moreLevelsPage, &M::Openmurd},
+    {&M::progressPage, &M::OpenMy},
 }};
 
 // Unset references end the operation (the game's rule).
@@ -108,19 +111,19 @@ void MobileLevele::bind(ClassBinder<MobileLevele>& b) {
     b.field("OpenShop3", &M::OpenShop3);
     b.field("OpenShop4", &M::OpenShop4);
     b.field("Levels", &M::Levels);
-    b.field("My", &M::My);
-    b.field("ImShop", &M::ImShop);
-    b.field("ImLevels", &M::ImLevels);
-    b.field("ImMy", &M::ImMy);
+    b.field("My", &M::progressPage);
+    b.field("ImShop", &M::shopMarker);
+    b.field("ImLevels", &M::levelsMarker);
+    b.field("ImMy", &M::progressMarker);
     b.field("Home", &M::Home);
-    b.field("ImHome", &M::ImHome);
-    b.field("CQuit", &M::CQuit);
-    b.field("mail", &M::mail);
+    b.field("ImHome", &M::homeMarker);
+    b.field("CQuit", &M::quitPanel);
+    b.field("mail", &M::aboutPanel);
     b.field("MyGame", &M::MyGame);
     b.field("Players", &M::Players);
-    b.field("Sitings", &M::Sitings);
-    b.field("Format", &M::Format);
-    b.field("murdLevelse", &M::murdLevelse);
+    b.field("Sitings", &M::settingsPanel);
+    b.field("Format", &M::erasePanel);
+    b.field("murdLevelse", &M::moreLevelsPage);
     b.op("OpenHome", &M::OpenHome);
     b.op("OpenShop", &M::OpenShop);
     b.op("OpenShop11", &M::openShopPage<1>);

@@ -12,14 +12,18 @@ public:
     static void bind(ClassBinder<MobileLevele>& b);
 
     ObjRef Shop, OpenShop1, OpenShop2, OpenShop3, OpenShop4;
-    ObjRef Levels, My;
-    ObjRef ImShop, ImLevels, ImMy;  // tab markers, hidden while their tab is open
-    ObjRef Home, ImHome;
-    ObjRef CQuit, mail;
-    ObjRef MyGame;   // hidden while a covering panel is open
-    ObjRef Players;  // home-page object; hidden by the other tabs and by covering panels
-    ObjRef Sitings, Format;
-    ObjRef murdLevelse;  // second level-select page
+    ObjRef Levels;
+    ObjRef progressPage;  // "My": coins, enemies, stars and the progress meter
+    // "ImShop", "ImLevels", "ImMy", "ImHome": tab markers, hidden while their tab is open.
+    ObjRef shopMarker, levelsMarker, progressMarker;
+    ObjRef Home, homeMarker;
+    ObjRef quitPanel;       // "CQuit": the quit confirmation
+    ObjRef aboutPanel;      // "mail": about the game
+    ObjRef MyGame;          // hidden while a covering panel is open
+    ObjRef Players;         // home-page object; hidden by the other tabs and by covering panels
+    ObjRef settingsPanel;   // "Sitings"
+    ObjRef erasePanel;      // "Format": the confirmation of erasing the progress
+    ObjRef moreLevelsPage;  // "murdLevelse": the second level-select page
 
     void start() override;
 

@@ -274,7 +274,7 @@ TEST_F(ContentScenes, AnEnemySwingsAgainWhileInReachAndHitsOncePerSwing) {
     frames(1);
     HeroHealth* health = findHeroHealth(anim("Goblin"), HeroKind::Mharb);
     ASSERT_NE(health, nullptr);
-    auto blows = [&] { return static_cast<int>(std::lround(100 - health->H)); };
+    auto blows = [&] { return static_cast<int>(std::lround(100 - health->hitPoints)); };
     Animator& a = anim("Goblin");
     a.setBool("attack", true);
     int swings = 0;

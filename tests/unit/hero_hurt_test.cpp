@@ -44,7 +44,7 @@ TEST_F(heroHurt, EveryHitPlaysTheSoundShakesTheBarAndRestoresBoth) {
     EXPECT_EQ(tint(), (Color{1, 1, 1, 0.5f}));
     frames(16);  // past the shake
     EXPECT_EQ(bar().x, 300);
-    EXPECT_EQ(health().H, 80) << "the health rules are untouched";
+    EXPECT_EQ(health().hitPoints, 80) << "the health rules are untouched";
 
     health().TakeDamage(0);
     EXPECT_EQ(plays(), 2u) << "no damage, no sound";
