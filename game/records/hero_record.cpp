@@ -129,9 +129,17 @@ void Pay::makeActive(HeroKind k) {
 }
 
 void Pay::CWelcom() {
-    if (!hideObjects(welcomePanel) || !controlsAfterWelcome) return;
-    controlsAfterWelcome = false;
-    (void)showObjects(controlsPanel);
+    if (!hideObjects(welcomePanel)) return;
+    if (controlsAfterWelcome) {
+        controlsAfterWelcome = false;
+        (void)showObjects(controlsPanel);
+        return;
+    }
+    // The welcome shown alone (the main menu's Welcoom at the third start):
+    // closing it gives the menu back, or the menu would stay covered.
+    auto* menu = findByClassNameAs<MenuCover>(*this, kMenuPanelsClass);
+    if (!menu) return;
+    (void)menu->uncoverMenu();
 }
 
 void Pay::cntrool() {
