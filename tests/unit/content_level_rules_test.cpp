@@ -27,6 +27,8 @@ const std::vector<LevelRules> kLevels = {
     {9, {"Box9"}, 80}, {10, {"Box10"}, 50}, {11, {"Box11"}, 1e9}, {12, {"Box12"}, 50},
     {13, {"Box13"}, 50}, {14, {"Box14"}, 50}, {15, {"Box15"}, 50},
     {19, {"Box19", "A19", "G19", "M19"}, 50},
+    // Level 20 ends through its second talk: its flag stands out of reach in the end wall.
+    {20, {"Box20", "Box2020", "TextIdle", "TextIdli", "IdilAttack", "HehlthIdle", "Camt", "HeroMark"}, 1e9},
 };
 
 bool built(int n) {
@@ -117,6 +119,32 @@ TEST_F(contentLevel8, TheSpringShowsItsNoteAndEveryHeroCarriesTheHint) {
         EXPECT_EQ(cls->field("text")->ref<ObjRef>(*health).get(), object("Hud/Hint")) << hero;
     }
     EXPECT_FALSE(object("Hud/Hint")->shownSelf());
+}
+
+class contentLevel20 : public LevelScene {};
+
+TEST_F(contentLevel20, EveryHerosSwordCarriesTheTagTheAdversaryFeels) {
+    if (!built(20)) GTEST_SKIP();
+    ASSERT_TRUE(load("Levele20")) << error();
+    // The adversary takes hits tagged "SordNija" alone; whichever hero plays,
+    // the sword its movement shows must carry it.
+    for (const char* hero : {"Mharb", "Nija", "NijaPlse", "Bnt"}) {
+        SceneObject* o = object(hero);
+        ASSERT_NE(o, nullptr) << hero;
+        Component* move = nullptr;
+        for (auto& c : o->components())
+            if (c->classInfo().name == "PlayerMove") move = c.get();
+        ASSERT_NE(move, nullptr) << hero;
+        for (const char* side : {"RightSord", "LeftSord"}) {
+            SceneObject* sword = move->classInfo().field(side)->ref<ObjRef>(*move).get();
+            ASSERT_NE(sword, nullptr) << hero << " " << side;
+            EXPECT_EQ(sword->tag(), "SordNija") << hero << " " << side;
+        }
+    }
+    // The adversary goes for the mark that follows the live hero.
+    Component* attack = first("IdilAttack");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->classInfo().field("Player")->ref<ObjRef>(*attack).get(), object("HeroMark"));
 }
 
 }  // namespace
