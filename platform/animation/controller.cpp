@@ -318,6 +318,9 @@ std::shared_ptr<const AnimationController> parseAnimationController(const std::s
         if (auto colon = why.find(": "); colon != std::string::npos) why.erase(0, colon + 2);
         error = file + ": broken JSON at " + textPosition(text, e.byte) + ": " + why;
         return nullptr;
+    } catch (const json::exception& e) {
+        error = file + ": broken JSON: " + parserReason(e.what());  // a number no double holds
+        return nullptr;
     }
     auto c = std::make_shared<AnimationController>();
     c->file = file;

@@ -27,4 +27,10 @@ std::string textPosition(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
+std::string parserReason(const std::string& what) {
+    if (what.rfind("[json.exception.", 0) == 0)
+        if (auto end = what.find("] "); end != std::string::npos) return what.substr(end + 2);
+    return what;
+}
+
 }  // namespace fh

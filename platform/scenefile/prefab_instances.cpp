@@ -93,6 +93,10 @@ const ParsedPrefab* Builder::prefab(const std::string& name, const std::string& 
         fail(on, "prefab \"" + name + "\": " + text->file + ": broken JSON at " +
                      textPosition(text->text, e.byte) + ": " + e.what());
         return nullptr;
+    } catch (const json::exception& e) {
+        fail(on,
+             "prefab \"" + name + "\": " + text->file + ": broken JSON: " + parserReason(e.what()));
+        return nullptr;
     }
     if (limits::deeperThan(root, limits::kMaxJsonDepth)) {
         fail(on, "prefab \"" + name + "\": " + text->file + ": lists and objects nest more than " +

@@ -126,6 +126,9 @@ std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::st
     } catch (const json::parse_error& e) {
         error = file + ": broken JSON at " + textPosition(text, e.byte) + ": " + e.what();
         return nullptr;
+    } catch (const json::exception& e) {
+        error = file + ": broken JSON: " + parserReason(e.what());  // a number no double holds
+        return nullptr;
     }
     if (limits::deeperThan(j, limits::kMaxJsonDepth)) {
         error = file + ": lists and objects nest more than " +

@@ -33,6 +33,9 @@ bool readTable(const fs::path& file, Texts::Table& out, std::string& error) {
     } catch (const json::parse_error& e) {
         error = file.string() + ": broken JSON at " + textPosition(text, e.byte) + ": " + e.what();
         return false;
+    } catch (const json::exception& e) {
+        error = file.string() + ": broken JSON: " + parserReason(e.what());
+        return false;
     }
     if (!j.is_object()) {
         error = file.string() + ": a text table must be one JSON object {\"key\": \"text\", ...}";

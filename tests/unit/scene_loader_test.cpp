@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenScenes,
     ::testing::Values(
         BadScene{"{\"objects\": [\n  {\"name\": \"X\",]\n}", {"Bad.json", "broken JSON", "line 2"}},
+        BadScene{R"({"objects": [{"name": "X", "pos": [0.1e2020, 0, 0]}]})",
+                 {"Bad.json", "broken JSON", "number overflow parsing '0.1e2020'"}},
         BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})",
                  {"\"X\"", "unknown class \"Nope\""}},
         BadScene{R"({"objects": [{"name": "X", "components": [{"class": "Probe", "fff": 1}]}]})",

@@ -84,6 +84,7 @@ TEST_F(TextTables, AnUnusableTableIsRefusedByName) {
     const Case cases[] = {
         {"de.json", R"({"a": "eins"})", {"en.json", "English text table is missing"}},
         {"en.json", "{\"a\": \n \"one\",}", {"en.json", "broken JSON", "line 2"}},
+        {"en.json", R"({"a": -1e999})", {"en.json", "broken JSON", "number overflow"}},
         {"en.json", R"(["one"])", {"en.json", "one JSON object"}},
         {"en.json", R"({"a": 1})", {"en.json", "\"a\"", "must be a string"}},
         {"English.json", R"({"a": "one"})", {"English.json", "language code"}},
