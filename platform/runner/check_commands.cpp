@@ -1,6 +1,9 @@
 // Checks (each `expect` counts once) and prints.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
@@ -24,6 +27,15 @@ std::string posText(Vec3 p) {
 
 std::string colorText(Color c) {
     return floatText(c.r) + " " + floatText(c.g) + " " + floatText(c.b) + " " + floatText(c.a);
+}
+
+// The process's resident memory in KB (Linux), for soak runs that watch it
+// stay flat; "unknown" where the system does not say.
+std::string residentText() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    if (!(statm >> pages >> resident)) return "unknown";
+    return std::to_string(resident * (sysconf(_SC_PAGESIZE) / 1024)) + " KB";
 }
 
 }  // namespace
@@ -264,8 +276,11 @@ void ScenarioRunner::print(const ScriptLine& l) {
     } else if (what == "scene") {
         l.exact(2);
         out_ << "scene = " << (engine_->scene() ? engine_->scene()->name() : "(none)") << "\n";
+    } else if (what == "memory") {
+        l.exact(2);
+        out_ << "memory = " << residentText() << "\n";
     } else {
-        throw ScriptError{"print takes store-int, store-float, field, pos or scene"};
+        throw ScriptError{"print takes store-int, store-float, pref, field, pos, scene or memory"};
     }
 }
 

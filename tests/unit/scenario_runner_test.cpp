@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +93,28 @@ TEST_F(Runner, AFailedCheckPrintsTheLineAndWhatItGot) {
               std::string::npos)
         << output;
     EXPECT_NE(output.find("0 passed, 2 failed"), std::string::npos);
+}
+
+TEST_F(Runner, PrintsShowValuesInScriptOrder) {
+    int rc =
+        run("store-int B1b 2\nload S\nframes 1\nprint store-int B1b\nprint field Probe f\n"
+            "print scene\nprint memory\nprint memory now\n");
+    EXPECT_EQ(rc, 2) << output;
+    std::istringstream lines(output);
+    std::string line;
+    for (const char* want : {"B1b = 2", "Probe.f = 1", "scene = S"}) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line, want);
+    }
+    // The resident memory, which a soak run watches stay flat.
+    ASSERT_TRUE(std::getline(lines, line));
+    long kb = 0;
+    char unit[3] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "memory = %ld %2s", &kb, unit), 2) << line;
+    EXPECT_GT(kb, 1000);
+    EXPECT_STREQ(unit, "KB");
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind("ERROR line 8: ", 0), 0u) << line;
 }
 
 TEST_F(Runner, StoreCommandsAndRestartKeepTheStore) {
