@@ -277,13 +277,24 @@ TEST_F(StoreSalvage, ASaveInAFolderTheGameMayNotWriteIsShownAndNotSaved) {
          [this] {
              std::string writer = STORE_WRITER_PATH, arg = path;
              char* const argv[] = {writer.data(), arg.data(), nullptr};
-             for (int attempt = 0; attempt < 50 && !fs::exists(path + "-wal"); ++attempt) {
+             // A log that holds a whole save: on a busy machine the writer
+             // may be killed before it made one, so it is given longer.
+             const auto logWithRows = [this] {
+                 if (!fs::exists(path + "-wal")) return false;
+                 test::StoreTempDir copy;
+                 for (const char* side : {"", "-wal"})
+                     fs::copy_file(path + side, copy.file("settings.db") + side);
+                 std::vector<StoreEntry> rows;
+                 std::string error;
+                 return readStoreFile(copy.file("settings.db"), rows, error) && !rows.empty();
+             };
+             for (int attempt = 0; attempt < 50 && !logWithRows(); ++attempt) {
                  const pid_t pid = fork();
                  if (pid == 0) {
                      execv(argv[0], argv);
                      _exit(127);
                  }
-                 std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                 std::this_thread::sleep_for(std::chrono::milliseconds(60 + 20 * attempt));
                  kill(pid, SIGKILL);
                  waitpid(pid, nullptr, 0);
              }
