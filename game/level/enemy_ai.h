@@ -18,6 +18,7 @@ class EnemyAI : public Component {
 public:
     explicit EnemyAI(HeroKind watched);
     HeroKind watched() const { return watched_; }
+    bool isAlerted() const { return alerted; }
 
     void start() override;
     void tick() override;

@@ -1,4 +1,5 @@
 #include "game/level/fading_stone.h"
+#include "game/level/guard_pack.h"
 #include "game/level/jump_pad.h"
 #include "game/level/register_level.h"
 #include "game/level/timed_spikes.h"
@@ -9,6 +10,7 @@ void registerMechanics(Registry& r) {
     r.add<JumpPad>("JumpPad");
     r.add<TimedSpikes>("TimedSpikes");
     r.add<FadingStone>("FadingStone");
+    r.add<GuardPack>("GuardPack");
 }
 
 }  // namespace fh

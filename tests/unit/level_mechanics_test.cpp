@@ -1,7 +1,9 @@
 // The mechanics of the later levels with the real physics: springs in the
-// floor, spikes that rise and sink in a beat, stones that fade away.
+// floor, spikes that rise and sink in a beat, stones that fade away, packs
+// of guards.
 #include <algorithm>
 
+#include "game/level/enemy_ai.h"
 #include "game/level/hero_move.h"
 #include "game/register.h"
 #include "physics_fixture.h"
@@ -153,6 +155,31 @@ TEST_F(LevelMechanics, AFadingStoneHoldsTheHeroWhileItIsThereAndDropsHimWhenItGo
     frames(50);  // 2.08 s: back, solid
     EXPECT_TRUE(box->enabled());
     EXPECT_FLOAT_EQ(sprite->color.a, 1);
+}
+
+TEST_F(LevelMechanics, APackIsAlertedAsAWholeWhenOneOfItsGuardsIs) {
+    // The hero at x = 0; a pack of guards at 1.5 and 5, and a lone guard at 5
+    // too. Each sees only 2 units; the pack's alarm reaches 8.
+    auto guard = [](const std::string& name, float x) {
+        return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(x) +
+               R"(, 0, 0], "components": [{"class": "Body", "type": "kinematic"},
+                 {"class": "AI", "Mharb": "Hero", "ChasR": 2, "AttackR": 1, "Speed": 1}]})";
+    };
+    start(groundHeroAnd(R"({"name": "Pack", "components": [{"class": "GuardPack", "alarm": 8}],
+        "children": [)" + guard("Near", 1.5f) + "," + guard("Far", 5) + "]}," + guard("Lone", 5.2f)));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const FieldInfo* alerted = registry.find("AI")->field("isP");
+    auto isAlerted = [&](const std::string& name) {
+        return alerted->ref<bool>(*obj(name)->get<EnemyAI>());
+    };
+    frames(3);
+    EXPECT_TRUE(isAlerted("Near"));
+    EXPECT_TRUE(isAlerted("Far"));
+    EXPECT_FALSE(isAlerted("Lone"));
+    // The far guard of the pack comes for the hero; the lone one waits.
+    frames(60);
+    EXPECT_LT(at("Far").x, 4.5f);
+    EXPECT_FLOAT_EQ(at("Lone").x, 5.2f);
 }
 
 }  // namespace
