@@ -194,6 +194,7 @@ private:
         a.failedName_.clear();
         for (auto& p : a.bound_->params)
             a.declare(p.name, p.type == AnimParamType::Trigger, p.defaultValue);
+        a.checkSetBeforeBind();
         enter(a, a.bound_->start);
         show(a);
         return true;

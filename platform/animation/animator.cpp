@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include "platform/animation/event_relay.h"
+#include "platform/core/engine.h"
 
 namespace fh {
 
@@ -9,6 +10,7 @@ void Animator::bind(ClassBinder<Animator>& b) {
 }
 
 void Animator::setTrigger(std::string_view name) {
+    checkDeclared(name);
     auto& p = params_[std::string(name)];
     p.isTrigger = true;
     p.value = 1;
@@ -33,9 +35,11 @@ bool Animator::consumeTrigger(std::string_view name) {
 }
 
 void Animator::setBool(std::string_view name, bool v) {
+    checkDeclared(name);
     params_[std::string(name)].value = v ? 1 : 0;
 }
 void Animator::setInt(std::string_view name, int v) {
+    checkDeclared(name);
     params_[std::string(name)].value = v;
 }
 
@@ -55,7 +59,27 @@ bool Animator::hasParam(std::string_view name) const {
 void Animator::declare(std::string_view name, bool isTrigger, int defaultValue) {
     auto [it, added] = params_.try_emplace(std::string(name));
     it->second.isTrigger = isTrigger;
+    it->second.declared = true;
     if (added) it->second.value = defaultValue;
+}
+
+void Animator::checkDeclared(std::string_view name) {
+    if (!bound_) return;
+    for (const AnimParam& p : bound_->params)
+        if (p.name == name) return;
+    reportUndeclared(name);
+}
+
+void Animator::checkSetBeforeBind() {
+    for (const auto& [name, p] : params_)
+        if (!p.declared) reportUndeclared(name);
+}
+
+void Animator::reportUndeclared(std::string_view name) {
+    if (!reported_.emplace(name).second) return;
+    engine().reportError("the Animator of \"" + object().name() + "\" sets the parameter \"" +
+                         std::string(name) + "\", which its controller \"" + controller +
+                         "\" does not declare");
 }
 
 std::string_view Animator::currentState() const {

@@ -5,6 +5,7 @@
 // also keeps the playing position here.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,16 @@ private:
     struct Param {
         int value = 0;  // bools as 0/1; triggers as pending 0/1
         bool isTrigger = false;
+        bool declared = false;  // by a controller; otherwise only code has set it
     };
+    // A set of a name the controller does not declare changes nothing the
+    // player sees, so a misspelt or renamed parameter would go unnoticed:
+    // it is reported (once per name) instead. Before the controller is
+    // bound the animation system checks what was set (checkSetBeforeBind).
+    void checkDeclared(std::string_view name);
+    void checkSetBeforeBind();
+    void reportUndeclared(std::string_view name);
+    std::set<std::string, std::less<>> reported_;
     std::map<std::string, Param, std::less<>> params_;
     std::vector<std::string> history_;
 

@@ -284,5 +284,37 @@ TEST_F(Playback, AnAnimatorMadeAfterLoadingStartsOnItsFirstFrame) {
     EXPECT_EQ(journal().back(), "Dancer Step 1 Spawned");
 }
 
+TEST_F(Playback, AParameterTheControllerDoesNotDeclareIsReportedOnceByName) {
+    addScene("S", kScene);
+    load("S");
+    Animator& a = anim("Hero");
+    a.setInt("State", 1);
+    a.setBool("grounded", false);
+    a.setTrigger("Attack");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    a.setBool("Grounded", true);
+    a.setBool("Grounded", false);
+    a.setTrigger("Atack");
+    ASSERT_EQ(errors.size(), 2u);
+    for (const char* part : {"\"Hero\"", "\"Grounded\"", "\"hero\""})
+        EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"Atack\""), std::string::npos) << errors[1];
+
+    // Set before its controller is bound (an Animator made after loading):
+    // reported when the controller comes; a declared one set early is not.
+    Scene& scene = *engine->scene();
+    SceneObject* o = scene.createObject("Spawned");
+    auto* early = static_cast<Animator*>(scene.addComponent(*o, *registry.find("Animator")));
+    scene.addComponent(*o, *registry.find("Dancer"));
+    early->controller = "hero";
+    early->setInt("State", 1);
+    early->setInt("Stat", 1);
+    step();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[2].find("\"Stat\""), std::string::npos) << errors[2];
+    EXPECT_NE(errors[2].find("\"Spawned\""), std::string::npos) << errors[2];
+}
+
 }  // namespace
 }  // namespace fh::test
