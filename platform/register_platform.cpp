@@ -5,6 +5,8 @@
 #include "platform/render/drawables.h"
 #include "platform/tilemap/tile_map.h"
 #include "platform/ui/pref_controls.h"
+#include "platform/ui/panel_toggle.h"
+#include "platform/ui/touch_slot.h"
 #include "platform/ui/widgets.h"
 #include "platform/video/video_player.h"
 
@@ -13,6 +15,8 @@ namespace fh {
 void registerPlatform(Registry& r) {
     registerWidgets(r);
     registerPrefControls(r);
+    registerTouchLayout(r);
+    registerPanelToggle(r);
     registerAudio(r);
     registerAnimation(r);
     registerPhysicsComponents(r);

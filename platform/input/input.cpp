@@ -16,6 +16,7 @@ std::optional<Key> keyFromName(std::string_view name) {
 void InputState::setKey(Key k, bool down) {
     if (down && !held_[idx(k)]) ++pendingPress_[idx(k)];
     held_[idx(k)] = down;
+    if (down) device_ = InputDevice::Keys;
 }
 
 float InputState::horizontal() const {
@@ -37,7 +38,9 @@ void InputState::beginFrame() {
 }
 
 void InputState::clear() {
+    InputDevice last = device_;
     *this = InputState();
+    device_ = last;
 }
 
 }  // namespace fh

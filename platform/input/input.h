@@ -24,6 +24,10 @@ inline bool isAdvanceKey(Key k) {
 
 std::optional<Key> keyFromName(std::string_view name);
 
+// What the player used last: the touch buttons hide while keys or a
+// controller are in use and come back at the first touch.
+enum class InputDevice : uint8_t { Touch, Keys, Pad };
+
 class InputState {
 public:
     void setKey(Key k, bool down);
@@ -36,9 +40,21 @@ public:
     bool taken(Key k) const { return taken_[idx(k)]; }
 
     // Controller: stick x already past its dead zone, and the buttons.
-    void setPadAxis(float x) { padAxis_ = x; }
-    void setPadJump(bool down) { padJump_ = down; }
-    void pressPadAttack() { ++pendingPadAttack_; }
+    void setPadAxis(float x) {
+        padAxis_ = x;
+        if (x != 0) device_ = InputDevice::Pad;
+    }
+    void setPadJump(bool down) {
+        padJump_ = down;
+        if (down) device_ = InputDevice::Pad;
+    }
+    void pressPadAttack() {
+        ++pendingPadAttack_;
+        device_ = InputDevice::Pad;
+    }
+    // A finger (or the mouse) went down on the screen.
+    void noteTouch() { device_ = InputDevice::Touch; }
+    InputDevice lastDevice() const { return device_; }
 
     // "Horizontal": Left/A -1, Right/D +1, both or neither 0; a controller
     // stick or d-pad counts when no key gives a direction.
@@ -50,6 +66,7 @@ public:
 
     // Called by the engine at the start of every frame.
     void beginFrame();
+    // Lets go of everything held (the last device is kept).
     void clear();
 
 private:
@@ -63,6 +80,7 @@ private:
     bool padJump_ = false;
     int pendingPadAttack_ = 0;
     bool padAttack_ = false;
+    InputDevice device_ = InputDevice::Touch;
 };
 
 }  // namespace fh

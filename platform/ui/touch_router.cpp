@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/touch_slot.h"
 #include "platform/ui/widgets.h"
 
 namespace fh {
@@ -105,10 +106,18 @@ void TouchRouter::fingerDown(FingerId id, float x, float y) {
         if (old->button) detach(*old, false);
         std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
     }
+    engine_.input().noteTouch();
     fingers_.push_back({id, nullptr});
+    Finger& f = fingers_.back();
     if (Button* b = hitTest(x, y)) {
-        attach(fingers_.back(), b);
+        attach(f, b);
         drag(b, x);
+        if (auto* slot = b->object().get<TouchSlot>(); slot && slot->draggable) {
+            f.dragging = true;
+            f.startX = x;
+            f.startY = y;
+            f.startPos = b->object().localPosition();
+        }
     }
 }
 
@@ -116,6 +125,15 @@ void TouchRouter::fingerMove(FingerId id, float x, float y) {
     Finger* f = finger(id);
     if (!f) return;
     if (drag(f->button, x)) return;
+    if (f->dragging && f->button) {
+        SceneObject& o = f->button->object();
+        Canvas* canvas = canvasOf(o);
+        float scale = canvas ? canvasScale(*canvas, screen_) : screen_.h / 1080;
+        if (scale > 0)
+            o.setLocalPosition({f->startPos.x + (x - f->startX) / scale,
+                                f->startPos.y - (y - f->startY) / scale, f->startPos.z});
+        return;
+    }
     Button* over = hitTest(x, y);
     if (over == f->button || !over) return;  // sliding onto nothing keeps the hold
     if (!f->button) {

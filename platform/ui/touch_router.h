@@ -16,6 +16,10 @@
 //  - A finger on a button whose object has an interactive Slider sets the
 //    slider's value from where it is across the slider, and keeps doing so
 //    while it moves (it never slides onto another control).
+//  - A finger on a draggable TouchSlot (the controls page) moves its object
+//    with the finger; the page decides where it may stay.
+//  - Every finger down marks touch as the device in use (the overlay
+//    shows again after keys or a controller hid it).
 //
 // Calls go through engine.queue(), so they run before the next frame's
 // ticks. Add the router to the engine's systems: it forgets the fingers'
@@ -63,6 +67,9 @@ private:
     struct Finger {
         FingerId id;
         Button* button;
+        bool dragging = false;
+        float startX = 0, startY = 0;  // where a drag began, pixels
+        Vec3 startPos{};               // the dragged object's position then
     };
     struct Hold {
         Button* button;
