@@ -91,6 +91,15 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Color pixel(int x, int y) const { return pixelOf(surface_, x, y); }
+    // Every pixel drawn so far, row by row.
+    std::vector<uint32_t> pixels() const {
+        std::vector<uint32_t> out(static_cast<size_t>(surface_->w) * surface_->h);
+        for (int y = 0; y < surface_->h; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * surface_->w],
+                        static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                        static_cast<size_t>(surface_->w) * 4);
+        return out;
+    }
 
     static SDL_Color pixelOf(SDL_Surface* s, int x, int y) {
         SDL_Color c{0, 0, 0, 0};

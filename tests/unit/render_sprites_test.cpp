@@ -45,7 +45,7 @@ std::string sprite(const std::string& name, float x, float y, const std::string&
            std::to_string(y) + R"(], "components": [{"class": "SpriteRenderer", )" + extra + "}]}";
 }
 
-TEST_F(RenderSprites, ManySpritesOfOneAtlasAreOneCallAndOffScreenOnesAreSkipped) {
+TEST_F(RenderSprites, ManySpritesOfOneAtlasAreOneBatchAndOffScreenOnesAreSkipped) {
     std::string objects;
     for (int i = 0; i < 2000; ++i)
         objects += sprite("S" + std::to_string(i), -8 + (i % 100) * 0.16f, -4 + (i / 100) * 0.4f,
@@ -56,11 +56,19 @@ TEST_F(RenderSprites, ManySpritesOfOneAtlasAreOneCallAndOffScreenOnesAreSkipped)
     objects.pop_back();
     auto scene = level(objects);
     ASSERT_TRUE(scene);
-    renderer->draw(*scene, 1280, 720);
-    const FrameStats& f = renderer->lastFrame();
-    EXPECT_EQ(f.drawCalls, 1);
-    EXPECT_EQ(f.shapes, 2000);
-    EXPECT_EQ(f.culled, 500);
+    // On a GPU one call draws them all; copied pixel for pixel, each is a copy.
+    const std::pair<RenderSettings::Backend, int> backends[] = {
+        {RenderSettings::Backend::Batched, 1}, {RenderSettings::Backend::Blits, 2000}};
+    for (auto [backend, calls] : backends) {
+        RenderSettings s = settings(dir.path());
+        s.backend = backend;
+        renderer = std::make_unique<Renderer>(screen.renderer(), s);
+        renderer->draw(*scene, 1280, 720);
+        const FrameStats& f = renderer->lastFrame();
+        EXPECT_EQ(f.drawCalls, calls);
+        EXPECT_EQ(f.shapes, 2000);
+        EXPECT_EQ(f.culled, 500);
+    }
 }
 
 TEST_F(RenderSprites, SortingOrderThenSceneOrderPivotAndSize) {

@@ -84,15 +84,22 @@ TEST_F(RenderTiles, SwitchedOffMapIsNotDrawn) {
     EXPECT_TRUE(test::near(drawAt(280, 180), kSky));
 }
 
-TEST_F(RenderTiles, OnlyCellsInViewAreDrawnInOneCall) {
+TEST_F(RenderTiles, OnlyCellsInViewAreDrawn) {
     // Two thousand cells square; the view holds about 4 x 2 of them.
-    renderer->provideMap("test.json", groundMap(2000, 2000, std::vector<uint32_t>(4000000, 1)));
+    TiledMap big = groundMap(2000, 2000, std::vector<uint32_t>(4000000, 1));
     scene->findObject("Camera")->setPosition({1000.5f, 1000, -10});
-    EXPECT_TRUE(test::near(drawAt(640, 360), kTile0));
-    const FrameStats& f = renderer->lastFrame();
-    EXPECT_LE(f.shapes, 6 * 4);
-    EXPECT_GE(f.shapes, 4 * 2);
-    EXPECT_EQ(f.drawCalls, 1);
+    for (auto backend : {RenderSettings::Backend::Batched, RenderSettings::Backend::Blits}) {
+        RenderSettings s = settings(dir.path());
+        s.backend = backend;
+        renderer = std::make_unique<Renderer>(screen.renderer(), s);
+        renderer->provideMap("test.json", big);
+        EXPECT_TRUE(test::near(drawAt(640, 360), kTile0));
+        const FrameStats& f = renderer->lastFrame();
+        EXPECT_LE(f.shapes, 6 * 4);
+        EXPECT_GE(f.shapes, 4 * 2);
+        // One batch on a GPU; one copy a cell otherwise.
+        EXPECT_EQ(f.drawCalls, backend == RenderSettings::Backend::Batched ? 1 : f.shapes);
+    }
 }
 
 TEST_F(RenderTiles, ATileIdNearTheTopCostsNoMoreThanASmallOne) {

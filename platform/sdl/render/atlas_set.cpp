@@ -15,7 +15,14 @@ namespace {
 constexpr const char* kPlaceholderAtlas = "placeholder";
 }
 
-void AtlasSet::load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report) {
+AtlasSet::~AtlasSet() {
+    for (auto& p : pages_) {
+        if (p->texture) SDL_DestroyTexture(p->texture);
+        if (p->pixels) SDL_FreeSurface(p->pixels);
+    }
+}
+
+void AtlasSet::load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report, Keep keep) {
     std::error_code ec;
     std::vector<fs::path> indexes;
     for (auto& e : fs::directory_iterator(dir, ec))
@@ -32,12 +39,12 @@ void AtlasSet::load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& 
     });
     for (auto& p : indexes) {
         std::string error;
-        if (!loadOne(renderer, p.string(), report, error)) report(p.string(), error);
+        if (!loadOne(renderer, p.string(), keep, report, error)) report(p.string(), error);
     }
 }
 
-bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, ReportOnce& report,
-                       std::string& error) {
+bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Keep keep,
+                       ReportOnce& report, std::string& error) {
     std::ifstream in(jsonPath);
     auto j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("image") || !j.contains("regions")) {
@@ -50,21 +57,36 @@ bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Repo
         error = image + ": cannot read the atlas picture: " + IMG_GetError();
         return false;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     float tw = static_cast<float>(s->w), th = static_cast<float>(s->h);
-    SDL_FreeSurface(s);
-    if (!t) {
-        error = image + ": cannot make a texture: " + SDL_GetError();
-        return false;
+    auto page = std::make_unique<AtlasPage>();
+    SDL_Texture* t = nullptr;
+    if (keep == Keep::Pixels) {
+        page->pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!page->pixels) {
+            error = image + ": cannot read the atlas picture's pixels: " + SDL_GetError();
+            return false;
+        }
+    } else {
+        t = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        if (!t) {
+            error = image + ": cannot make a texture: " + SDL_GetError();
+            return false;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        page->texture = t;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.emplace_back(t);
+    AtlasPage* owner = pages_.emplace_back(std::move(page)).get();
     try {
         for (auto& [name, r] : j["regions"].items()) {
             AtlasRegion reg;
+            reg.page = owner;
             reg.texture = t;
             int x = r.at("x").get<int>(), y = r.at("y").get<int>();
+            reg.x = x;
+            reg.y = y;
             reg.w = r.at("w").get<int>();
             reg.h = r.at("h").get<int>();
             reg.u0 = x / tw;
@@ -74,6 +96,13 @@ bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Repo
             reg.pivotX = r.at("pivot").at(0).get<float>();
             reg.pivotY = r.at("pivot").at(1).get<float>();
             reg.pixelsPerUnit = r.at("pixelsPerUnit").get<float>();
+            // Drawing reads the region's pixels: one outside the picture is
+            // left out rather than read past the picture's end.
+            if (x < 0 || y < 0 || reg.w <= 0 || reg.h <= 0 || x + reg.w > tw || y + reg.h > th) {
+                report("outside " + name, jsonPath + ": region \"" + name +
+                                              "\" lies outside the atlas picture; left out");
+                continue;
+            }
             if (!regions_.emplace(name, reg).second &&
                 fs::path(jsonPath).stem() != kPlaceholderAtlas)
                 report("duplicate " + name,

@@ -1,6 +1,8 @@
 #pragma once
-// The atlases built by fh-atlas (NAME.png and its NAME.json index), as
-// textures of one SDL renderer, and their regions by name.
+// The atlases built by fh-atlas (NAME.png and its NAME.json index) and their
+// regions by name. For a GPU the pictures become textures of the renderer;
+// for the software backend they stay pixels in memory, which it scales from
+// once per size (a texture would keep a second copy of every pixel).
 #include <SDL.h>
 
 #include <memory>
@@ -13,9 +15,16 @@
 
 namespace fh {
 
+// One atlas picture.
+struct AtlasPage {
+    SDL_Surface* pixels = nullptr;   // ARGB8888, when kept as pixels
+    SDL_Texture* texture = nullptr;  // when kept as a texture
+};
+
 struct AtlasRegion {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;                      // pixels
+    AtlasPage* page = nullptr;
+    SDL_Texture* texture = nullptr;        // the page's texture, if it has one
+    int x = 0, y = 0, w = 0, h = 0;        // pixels in the page
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates, v down
     float pivotX = 0.5f, pivotY = 0.5f;    // 0,0 bottom-left .. 1,1 top-right
     float pixelsPerUnit = 100;
@@ -23,24 +32,28 @@ struct AtlasRegion {
 
 class AtlasSet {
 public:
+    enum class Keep { Textures, Pixels };
+    AtlasSet() = default;
+    ~AtlasSet();
+    AtlasSet(const AtlasSet&) = delete;
+    AtlasSet& operator=(const AtlasSet&) = delete;
+
     // Loads every atlas of the folder. A broken one is reported and skipped;
     // a region name found in two atlases keeps the first (by file name),
     // except that the "placeholder" atlas comes last and quietly gives way.
-    void load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report);
+    void load(SDL_Renderer* renderer, const std::string& dir, ReportOnce& report,
+              Keep keep = Keep::Textures);
     const AtlasRegion* find(std::string_view name) const;
     size_t regionCount() const { return regions_.size(); }
 
 private:
-    struct TextureFree {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::vector<std::unique_ptr<SDL_Texture, TextureFree>> textures_;
+    std::vector<std::unique_ptr<AtlasPage>> pages_;
     std::unordered_map<std::string, AtlasRegion, NameHash, std::equal_to<>> regions_;
-    bool loadOne(SDL_Renderer* renderer, const std::string& jsonPath, ReportOnce& report,
+    bool loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Keep keep, ReportOnce& report,
                  std::string& error);
 };
 

@@ -38,33 +38,29 @@ bool isControl(const SceneObject& o, PartKinds& parts) {
     return false;
 }
 
-struct Placed {
-    int32_t order;
-    const SceneObject* o;
-    Canvas* canvas;
-};
+}  // namespace
 
 // Controls of the chosen kind of canvas, by the canvas' sortingOrder, then
 // scene order (later is on top), as the touch router sees them.
-std::vector<Placed> controls(const Scene& scene, bool world, PartKinds& parts) {
-    std::vector<Placed> out;
+void Renderer::placeControls(const Scene& scene, bool world) {
+    placed_.clear();
     for (const SceneObject* o : scene.objects()) {
-        if (!o->live() || !isControl(*o, parts)) continue;
+        if (!o->live() || !isControl(*o, parts_)) continue;
         Canvas* c = canvasOf(*o);
         if (c && !c->enabled()) continue;
         if ((c && c->mode == "world") != world) continue;
-        out.push_back({c ? c->sortingOrder : 0, o, c});
+        placed_.push_back({c ? c->sortingOrder : 0, static_cast<uint32_t>(placed_.size()), o, c});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Placed& a, const Placed& b) { return a.order < b.order; });
-    return out;
+    // std::stable_sort would allocate.
+    std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+    });
 }
-
-}  // namespace
 
 void Renderer::drawWorldCanvases(Scene& scene, const View& view, Painter& p) {
     Affine toScreen = view.worldToScreen();
-    for (const Placed& c : controls(scene, true, parts_)) {
+    placeControls(scene, true);
+    for (const Placed& c : placed_) {
         Affine world = worldTransform(*c.o);
         Affine m = world.then(toScreen);
         const UiRect* r = c.o->get<UiRect>();
@@ -77,7 +73,8 @@ void Renderer::drawWorldCanvases(Scene& scene, const View& view, Painter& p) {
 
 void Renderer::drawScreen(Scene& scene, int width, int height, Painter& p) {
     ScreenSize screen{static_cast<float>(width), static_cast<float>(height)};
-    for (const Placed& c : controls(scene, false, parts_)) {
+    placeControls(scene, false);
+    for (const Placed& c : placed_) {
         ScreenRect r = controlRect(*c.o, screen);
         float scale = c.canvas ? canvasScale(*c.canvas, screen) : screen.h / 1080;
         drawControl(*c.o, Frame::axisAligned(r.x, r.y, r.w, r.h), scale, p);
@@ -114,15 +111,14 @@ void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale
             p.roundedRect(f, std::min(f.w, f.h) * kCornerShare, toSdl(image->color));
     }
     if (auto* video = enabledPart<VideoPlayer>(o); video && !video->clip.empty()) {
-        int32_t n = clipFrames(video->clip);
+        const std::vector<const AtlasRegion*>& frames = clipFrames(video->clip);
+        auto n = static_cast<int32_t>(frames.size());
         video->frameCount = n;
         if (p.visible(pos)) {
-            int32_t frame = std::clamp(video->frame(), 0, std::max(n - 1, 0));
-            std::string name = video->clip + "/" + std::to_string(frame);
-            if (const AtlasRegion* r = n > 0 ? atlases_.find(name) : nullptr) {
-                p.picture(*r, pos, {255, 255, 255, 255});
+            if (n > 0) {
+                p.picture(*frames[std::clamp(video->frame(), 0, n - 1)], pos, {255, 255, 255, 255});
             } else {
-                p.reportMissing(name);
+                p.reportMissing(video->clip + "/0");
                 p.missing(pos);
             }
         }
@@ -150,12 +146,13 @@ void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale
     }
 }
 
-int32_t Renderer::clipFrames(const std::string& clip) {
+const std::vector<const AtlasRegion*>& Renderer::clipFrames(const std::string& clip) {
     auto it = clipFrames_.find(clip);
     if (it != clipFrames_.end()) return it->second;
-    int32_t n = 0;
-    while (atlases_.find(clip + "/" + std::to_string(n))) ++n;
-    return clipFrames_[clip] = n;
+    std::vector<const AtlasRegion*> frames;
+    while (const AtlasRegion* r = atlases_.find(clip + "/" + std::to_string(frames.size())))
+        frames.push_back(r);
+    return clipFrames_[clip] = std::move(frames);
 }
 
 }  // namespace fh

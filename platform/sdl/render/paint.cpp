@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace fh {
 
 namespace {
-constexpr int kArcSteps = 6;  // segments per rounded corner
-constexpr float kHalfPi = 1.57079632679489661923f;
-
 SDL_FPoint unit(SDL_FPoint v, SDL_FPoint fallback, float& len) {
     len = std::sqrt(v.x * v.x + v.y * v.y);
     return len > 0 ? SDL_FPoint{v.x / len, v.y / len} : fallback;
@@ -50,45 +45,35 @@ void Painter::reportMissing(const std::string& name) {
     report_("region " + name, "missing atlas region \"" + name + "\"");
 }
 
+DrawCmd& Painter::add(DrawCmd::Kind kind, const SDL_FPoint pos[4], SDL_Color color) {
+    DrawCmd& c = list_.emplace_back();
+    c.kind = kind;
+    c.color = color;
+    std::copy(pos, pos + 4, c.pos);
+    ++stats_.shapes;
+    return c;
+}
+
 void Painter::picture(const AtlasRegion& r, const SDL_FPoint pos[4], SDL_Color tint, Flips fl) {
-    SDL_FPoint uv[4] = {{r.u0, r.v0}, {r.u1, r.v0}, {r.u1, r.v1}, {r.u0, r.v1}};
-    if (fl.d) std::swap(uv[1], uv[3]);
-    if (fl.h) {
-        std::swap(uv[0], uv[1]);
-        std::swap(uv[3], uv[2]);
-    }
-    if (fl.v) {
-        std::swap(uv[0], uv[3]);
-        std::swap(uv[1], uv[2]);
-    }
-    batch_.quad(r.texture, pos, uv, tint);
+    DrawCmd& c = add(DrawCmd::Kind::Picture, pos, tint);
+    c.region = &r;
+    c.flips = static_cast<uint8_t>((fl.h ? DrawCmd::kFlipH : 0) | (fl.v ? DrawCmd::kFlipV : 0) |
+                                   (fl.d ? DrawCmd::kFlipD : 0));
 }
 
 void Painter::plain(const SDL_FPoint pos[4], SDL_Color color) {
-    batch_.polygon(pos, 4, color);
+    add(DrawCmd::Kind::Plain, pos, color);
 }
 
 void Painter::roundedRect(const Frame& f, float radius, SDL_Color color) {
+    SDL_FPoint c[4];
+    f.corners(c);
     float r = std::clamp(radius, 0.0f, std::min(f.w, f.h) / 2);
     if (r < 0.5f) {
-        SDL_FPoint c[4];
-        f.corners(c);
         plain(c, color);
         return;
     }
-    // Corner centres clockwise from top-left (screen y down), each with its
-    // quarter arc.
-    const float cx[4] = {r, f.w - r, f.w - r, r}, cy[4] = {r, r, f.h - r, f.h - r};
-    std::vector<SDL_FPoint> pts;
-    pts.reserve(4 * (kArcSteps + 1));
-    for (int k = 0; k < 4; ++k) {
-        float start = kHalfPi * (2 + k);  // 180°, 270°, 0°, 90° in screen angles
-        for (int i = 0; i <= kArcSteps; ++i) {
-            float a = start + kHalfPi * i / kArcSteps;
-            pts.push_back(f.at(cx[k] + r * std::cos(a), cy[k] + r * std::sin(a)));
-        }
-    }
-    batch_.polygon(pts.data(), static_cast<int>(pts.size()), color);
+    add(DrawCmd::Kind::Rounded, c, color).radius = r;
 }
 
 void Painter::text(const Frame& f, const TextCache::Text& t, const std::string& align,
@@ -98,13 +83,16 @@ void Painter::text(const Frame& f, const TextCache::Text& t, const std::string& 
     float y = (f.h - th) / 2;
     SDL_FPoint pos[4] = {f.at(x, y), f.at(x + tw, y), f.at(x + tw, y + th), f.at(x, y + th)};
     if (!visible(pos)) return;
-    SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    batch_.quad(t.texture, pos, uv, {255, 255, 255, alpha});
+    DrawCmd& c = add(DrawCmd::Kind::Text, pos, {255, 255, 255, alpha});
+    c.texture = t.texture;
+    c.textId = t.id;
+    c.textW = t.w;
+    c.textH = t.h;
 }
 
 bool Painter::visible(const SDL_FPoint pos[4]) {
     if (onScreen(pos, w_, h_)) return true;
-    ++batch_.stats().culled;
+    ++stats_.culled;
     return false;
 }
 

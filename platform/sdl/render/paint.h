@@ -1,13 +1,14 @@
 #pragma once
-// Drawing primitives on top of the batch: atlas pictures, plain and
-// rounded shapes, text and the magenta box of a missing region.
+// What the renderer's walk over the scene draws with: atlas pictures, plain
+// and rounded shapes, text and the magenta box of a missing region, each
+// one command of the frame's draw list.
 #include <SDL.h>
 
 #include <string>
 
 #include "platform/core/math.h"
 #include "platform/sdl/render/atlas_set.h"
-#include "platform/sdl/render/quad_batch.h"
+#include "platform/sdl/render/draw_list.h"
 #include "platform/sdl/render/report_once.h"
 #include "platform/sdl/render/text_cache.h"
 
@@ -40,9 +41,14 @@ struct Flips {
 
 class Painter {
 public:
-    Painter(QuadBatch& batch, const AtlasSet& atlases, ReportOnce& report, float screenW,
-            float screenH)
-        : batch_(batch), atlases_(atlases), report_(report), w_(screenW), h_(screenH) {}
+    Painter(DrawList& list, FrameStats& stats, const AtlasSet& atlases, ReportOnce& report,
+            float screenW, float screenH)
+        : list_(list),
+          stats_(stats),
+          atlases_(atlases),
+          report_(report),
+          w_(screenW),
+          h_(screenH) {}
 
     // The region, or null: an empty name quietly, a missing one reported once.
     const AtlasRegion* region(const std::string& name);
@@ -58,13 +64,13 @@ public:
     // False (and counted as culled) when the corners are all off screen.
     bool visible(const SDL_FPoint pos[4]);
 
-    QuadBatch& batch() { return batch_; }
-
 private:
-    QuadBatch& batch_;
+    DrawList& list_;
+    FrameStats& stats_;
     const AtlasSet& atlases_;
     ReportOnce& report_;
     float w_, h_;
+    DrawCmd& add(DrawCmd::Kind kind, const SDL_FPoint pos[4], SDL_Color color);
 };
 
 }  // namespace fh

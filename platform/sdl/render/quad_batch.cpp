@@ -1,7 +1,8 @@
 #include "platform/sdl/render/quad_batch.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
+
+#include "platform/sdl/render/atlas_set.h"
 
 namespace fh {
 
@@ -21,8 +22,54 @@ bool isSoftware(SDL_Renderer* renderer) {
 }
 }  // namespace
 
+void flippedCorners(float u0, float v0, float u1, float v1, uint8_t flips, SDL_FPoint uv[4]) {
+    uv[0] = {u0, v0};
+    uv[1] = {u1, v0};
+    uv[2] = {u1, v1};
+    uv[3] = {u0, v1};
+    if (flips & DrawCmd::kFlipD) std::swap(uv[1], uv[3]);
+    if (flips & DrawCmd::kFlipH) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[3], uv[2]);
+    }
+    if (flips & DrawCmd::kFlipV) {
+        std::swap(uv[0], uv[3]);
+        std::swap(uv[1], uv[2]);
+    }
+}
+
 QuadBatch::QuadBatch(SDL_Renderer* renderer)
     : renderer_(renderer), software_(isSoftware(renderer)) {}
+
+void QuadBatch::run(const DrawList& list, FrameStats& stats) {
+    stats_ = &stats;
+    for (const DrawCmd& c : list) {
+        switch (c.kind) {
+            case DrawCmd::Kind::Picture: {
+                const AtlasRegion& r = *c.region;
+                SDL_FPoint uv[4];
+                flippedCorners(r.u0, r.v0, r.u1, r.v1, c.flips, uv);
+                quad(r.texture, c.pos, uv, c.color);
+                break;
+            }
+            case DrawCmd::Kind::Text: {
+                const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                quad(c.texture, c.pos, uv, c.color);
+                break;
+            }
+            case DrawCmd::Kind::Plain:
+                polygon(c.pos, 4, c.color);
+                break;
+            case DrawCmd::Kind::Rounded: {
+                SDL_FPoint outline[kRoundedPoints];
+                roundedOutline(c.pos, c.radius, outline);
+                polygon(outline, kRoundedPoints, c.color);
+                break;
+            }
+        }
+    }
+    flush();
+}
 
 void QuadBatch::use(SDL_Texture* texture) {
     if (texture != texture_ && !vertices_.empty()) flush();
@@ -38,7 +85,6 @@ void QuadBatch::quad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_FP
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], color, uv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    ++stats_.shapes;
 }
 
 void QuadBatch::polygon(const SDL_FPoint* points, int count, SDL_Color color) {
@@ -51,56 +97,15 @@ void QuadBatch::polygon(const SDL_FPoint* points, int count, SDL_Color color) {
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);
     }
-    ++stats_.shapes;
 }
 
 void QuadBatch::flush() {
     if (vertices_.empty()) return;
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
-    ++stats_.drawCalls;
+    ++stats_->drawCalls;
     vertices_.clear();
     indices_.clear();
-}
-
-bool straighten(SDL_FPoint pos[4], float slack) {
-    auto near = [slack](float a, float b) { return std::fabs(a - b) <= slack; };
-    // Each side moves to the middle of its two ends, so the picture keeps its centre.
-    auto mid = [](float a, float b) { return (a + b) / 2; };
-    if (near(pos[0].y, pos[1].y) && near(pos[3].y, pos[2].y) && near(pos[0].x, pos[3].x) &&
-        near(pos[1].x, pos[2].x)) {
-        // Upright, mirrored or upside down: the picture's top is level.
-        float left = mid(pos[0].x, pos[3].x), right = mid(pos[1].x, pos[2].x);
-        float top = mid(pos[0].y, pos[1].y), bottom = mid(pos[3].y, pos[2].y);
-        pos[0] = {left, top};
-        pos[1] = {right, top};
-        pos[2] = {right, bottom};
-        pos[3] = {left, bottom};
-        return true;
-    }
-    if (near(pos[0].x, pos[1].x) && near(pos[3].x, pos[2].x) && near(pos[0].y, pos[3].y) &&
-        near(pos[1].y, pos[2].y)) {
-        // A quarter turn (cos 90° is not quite 0 in floats): the picture's top is plumb.
-        float top = mid(pos[0].x, pos[1].x), bottom = mid(pos[3].x, pos[2].x);
-        float left = mid(pos[0].y, pos[3].y), right = mid(pos[1].y, pos[2].y);
-        pos[0] = {top, left};
-        pos[1] = {top, right};
-        pos[2] = {bottom, right};
-        pos[3] = {bottom, left};
-        return true;
-    }
-    return false;
-}
-
-bool onScreen(const SDL_FPoint pos[4], float screenW, float screenH) {
-    float minX = pos[0].x, maxX = pos[0].x, minY = pos[0].y, maxY = pos[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, pos[i].x);
-        maxX = std::max(maxX, pos[i].x);
-        minY = std::min(minY, pos[i].y);
-        maxY = std::max(maxY, pos[i].y);
-    }
-    return maxX >= 0 && minX <= screenW && maxY >= 0 && minY <= screenH;
 }
 
 }  // namespace fh

@@ -1,32 +1,21 @@
 #pragma once
-// Collects textured and plain shapes and draws each run of one texture with
-// a single SDL_RenderGeometry call: a level of one atlas is a few calls.
+// The backend for renderers on a GPU: the frame's draw list as textured
+// and plain triangles, each run of one texture in a single
+// SDL_RenderGeometry call, so a level of one atlas is a few calls. The GPU
+// scales and turns pictures for free.
 #include <SDL.h>
 
 #include <vector>
 
-namespace fh {
+#include "platform/sdl/render/draw_list.h"
 
-struct FrameStats {
-    int drawCalls = 0;  // SDL_RenderGeometry calls
-    int shapes = 0;     // quads and polygons sent
-    int culled = 0;     // drawables skipped as off screen
-};
+namespace fh {
 
 class QuadBatch {
 public:
     explicit QuadBatch(SDL_Renderer* renderer);
 
-    // Corners in screen pixels and texture coordinates, in order around the
-    // quad (top-left, top-right, bottom-right, bottom-left of the picture).
-    // A null texture draws the colour alone.
-    void quad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
-              SDL_Color color);
-    // A convex polygon of plain colour, as a fan around its first point.
-    void polygon(const SDL_FPoint* points, int count, SDL_Color color);
-    void flush();
-
-    FrameStats& stats() { return stats_; }
+    void run(const DrawList& list, FrameStats& stats);
 
 private:
     SDL_Renderer* renderer_;
@@ -34,16 +23,19 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    FrameStats stats_;
+    FrameStats* stats_ = nullptr;
     void use(SDL_Texture* texture);
+    // Corners in screen pixels and texture coordinates, in order around the
+    // quad. A null texture draws the colour alone.
+    void quad(SDL_Texture* texture, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
+              SDL_Color color);
+    // A convex polygon of plain colour, as a fan around its first point.
+    void polygon(const SDL_FPoint* points, int count, SDL_Color color);
+    void flush();
 };
 
-// Squares up a quad whose sides are within `slack` pixels of the screen
-// axes (upright or a quarter turn); false, untouched, if it is turned more
-// than that.
-bool straighten(SDL_FPoint pos[4], float slack);
-
-// Whether a quad with these screen corners can touch the screen.
-bool onScreen(const SDL_FPoint pos[4], float screenW, float screenH);
+// The texture coordinates of a region's corners as the picture is meant to
+// be seen (TL, TR, BR, BL) after Tiled's flips.
+void flippedCorners(float u0, float v0, float u1, float v1, uint8_t flips, SDL_FPoint uv[4]);
 
 }  // namespace fh

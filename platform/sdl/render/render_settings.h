@@ -18,6 +18,10 @@ struct RenderSettings {
     Color clearColor{24 / 255.0f, 28 / 255.0f, 48 / 255.0f, 1};
     // A label's text picture is dropped once unused for this long.
     double textCacheSeconds = 3;
+    // How the frame reaches the pixels: Auto copies pictures made at their
+    // size on SDL's software renderer and sends batched geometry to a GPU.
+    enum class Backend { Auto, Batched, Blits };
+    Backend backend = Backend::Auto;
     // Content problems (a missing region, an unreadable atlas, map or font),
     // each reported once. Null: printed to stderr.
     std::function<void(const std::string&)> report;

@@ -10,6 +10,15 @@ namespace fh {
 
 namespace fs = std::filesystem;
 
+namespace {
+bool useBlits(SDL_Renderer* renderer, RenderSettings::Backend backend) {
+    if (backend != RenderSettings::Backend::Auto) return backend == RenderSettings::Backend::Blits;
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings)
     : sdl_(renderer),
       settings_(std::move(settings)),
@@ -18,7 +27,9 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings)
       text_(renderer, (fs::path(settings_.generatedDir) / "fonts" / "DejaVuSans.ttf").string(),
             report_),
       batch_(renderer) {
-    atlases_.load(renderer, (fs::path(settings_.generatedDir) / "atlas").string(), report_);
+    if (useBlits(renderer, settings_.backend)) blits_ = std::make_unique<BlitDraw>(renderer);
+    atlases_.load(renderer, (fs::path(settings_.generatedDir) / "atlas").string(), report_,
+                  blits_ ? AtlasSet::Keep::Pixels : AtlasSet::Keep::Textures);
 }
 
 Renderer::~Renderer() = default;
@@ -28,15 +39,17 @@ double Renderer::now() const {
 }
 
 void Renderer::draw(Scene& scene, int width, int height) {
-    batch_.stats() = {};
+    stats_ = {};
     frameTime_ = now();
+    // Another scene draws other pictures: let go of the last one's.
+    if (scene.name() != sceneName_) {
+        if (blits_) blits_->forget();
+        sceneName_ = scene.name();
+    }
     Camera* camera = mainCamera(scene);
     SDL_Color bg = toSdl(camera ? camera->background : settings_.clearColor);
-    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(sdl_);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-
-    Painter painter(batch_, atlases_, report_, static_cast<float>(width),
+    list_.clear();
+    Painter painter(list_, stats_, atlases_, report_, static_cast<float>(width),
                     static_cast<float>(height));
     if (camera) {
         View view = View::of(*camera, width, height);
@@ -44,8 +57,14 @@ void Renderer::draw(Scene& scene, int width, int height) {
         drawWorldCanvases(scene, view, painter);
     }
     drawScreen(scene, width, height, painter);
-    batch_.flush();
-    stats_ = batch_.stats();
+    if (blits_) {
+        blits_->run(list_, bg, width, height, stats_);
+    } else {
+        SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(sdl_);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        batch_.run(list_, stats_);
+    }
 
     if (frameTime_ - lastEvict_ >= 1) {
         text_.evict(frameTime_, settings_.textCacheSeconds);

@@ -4,8 +4,11 @@
 // world canvases), then the screen canvases. Pictures come from the atlases
 // of RenderSettings::generatedDir; a missing region is drawn as a magenta
 // box and reported once, never a crash. Sprites of one atlas go out in one
-// SDL_RenderGeometry call; what is off screen is skipped. Disabled
-// components (and the controls of a disabled Canvas) are not drawn.
+// SDL_RenderGeometry call on a GPU; on SDL's software renderer each picture
+// is drawn from one made at its size on screen and what held still is kept
+// (see blit_draw.h). What is off screen is skipped. Disabled components
+// (and the controls of a disabled Canvas) are not drawn. After the first
+// frames of a scene, drawing a frame allocates nothing.
 //
 // World: the first live, enabled Camera with main = true shows `height`
 // units; the width follows the screen (see view.h). Without one, the screen
@@ -38,8 +41,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/render/atlas_set.h"
+#include "platform/sdl/render/blit_draw.h"
+#include "platform/sdl/render/draw_list.h"
 #include "platform/sdl/render/map_cache.h"
 #include "platform/sdl/render/paint.h"
 #include "platform/sdl/render/part_kinds.h"
@@ -52,6 +58,8 @@
 
 namespace fh {
 
+class Canvas;
+class Component;
 class SceneObject;
 class View;
 
@@ -69,6 +77,9 @@ public:
     // Counts of the last frame drawn.
     const FrameStats& lastFrame() const { return stats_; }
     const AtlasSet& atlases() const { return atlases_; }
+    // The last frame's commands, and the software backend (null on a GPU).
+    const DrawList& lastList() const { return list_; }
+    const BlitDraw* blits() const { return blits_.get(); }
 
 private:
     SDL_Renderer* sdl_;
@@ -77,10 +88,28 @@ private:
     AtlasSet atlases_;
     MapCache maps_;
     TextCache text_;
-    QuadBatch batch_;
+    std::unique_ptr<BlitDraw> blits_;  // the software backend, or
+    QuadBatch batch_;                  // the GPU's
     PartKinds parts_;
     FrameStats stats_;
-    std::map<std::string, int32_t> clipFrames_;
+    DrawList list_;
+    std::string sceneName_;  // the scene whose pictures the backend holds
+    // Kept across frames so the walk over the scene allocates nothing.
+    struct WorldItem {
+        int32_t order;
+        uint32_t seq;  // scene order among equal sortingOrders
+        uint8_t kind;
+        Component* c;
+    };
+    std::vector<WorldItem> items_;
+    struct Placed {
+        int32_t order;
+        uint32_t seq;
+        const SceneObject* o;
+        Canvas* canvas;
+    };
+    std::vector<Placed> placed_;
+    std::map<std::string, std::vector<const AtlasRegion*>, std::less<>> clipFrames_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double lastEvict_ = 0;
     double frameTime_ = 0;
@@ -90,7 +119,8 @@ private:
     void drawWorldCanvases(Scene& scene, const View& view, Painter& p);
     void drawScreen(Scene& scene, int width, int height, Painter& p);
     void drawControl(const SceneObject& o, const Frame& f, float textScale, Painter& p);
-    int32_t clipFrames(const std::string& clip);
+    void placeControls(const Scene& scene, bool world);
+    const std::vector<const AtlasRegion*>& clipFrames(const std::string& clip);
 };
 
 }  // namespace fh

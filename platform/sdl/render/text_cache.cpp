@@ -29,20 +29,22 @@ TTF_Font* TextCache::font(int px, double now) {
     return it->second.font;
 }
 
-const TextCache::Text* TextCache::get(const std::string& text, const Style& st, double now) {
+const TextCache::Text* TextCache::get(std::string_view text, const Style& st, double now) {
     if (text.empty() || st.px <= 0) return nullptr;
     const SDL_Color& c = st.color;
     uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-    Key key{text, st.px, rgb, st.align, st.wrapWidth};
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    if (auto it = texts_.find(KeyView{text, st.px, rgb, st.align, st.wrapWidth});
+        it != texts_.end()) {
         it->second.lastUsed = now;
         return it->second.texture ? &it->second : nullptr;
     }
+    Key key{std::string(text), st.px, rgb, st.align, st.wrapWidth};
     Text t;
     t.lastUsed = now;
+    t.id = ++made_;
     if (TTF_Font* f = font(st.px, now)) {
         TTF_SetFontWrappedAlign(f, st.align);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {c.r, c.g, c.b, 255},
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), {c.r, c.g, c.b, 255},
                                                         static_cast<Uint32>(st.wrapWidth));
         if (s) {
             t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -53,7 +55,7 @@ const TextCache::Text* TextCache::get(const std::string& text, const Style& st, 
         }
     }
     // A failure is kept too, so it is not retried every frame.
-    auto& stored = texts_[key] = t;
+    auto& stored = texts_.emplace(std::move(key), t).first->second;
     return stored.texture ? &stored : nullptr;
 }
 

@@ -3,11 +3,13 @@
 // alignment, wrap width) and
 // dropped when unused for a while, so a score that changes every frame does
 // not pile up textures. Fonts are opened per pixel size, and dropped alike.
+// Looking up a text that is already made allocates nothing.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/sdl/render/report_once.h"
@@ -25,6 +27,7 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         double lastUsed = 0;
+        uint64_t id = 0;  // never reused, unlike the texture's address
     };
     struct Style {
         int px = 0;                           // line height asked of the font
@@ -34,7 +37,7 @@ public:
     };
     // The text drawn in that style, or null (empty text, no font). `now` is
     // any clock in seconds; it only dates the use.
-    const Text* get(const std::string& text, const Style& style, double now);
+    const Text* get(std::string_view text, const Style& style, double now);
     // Drops text and fonts unused since now - maxIdle.
     void evict(double now, double maxIdle);
     size_t size() const { return texts_.size(); }
@@ -44,13 +47,26 @@ private:
         TTF_Font* font = nullptr;
         double lastUsed = 0;
     };
-    using Key = std::tuple<std::string, int, uint32_t, int, int>;
+    using KeyView = std::tuple<std::string_view, int, uint32_t, int, int>;
+    struct Key {
+        std::string text;
+        int px;
+        uint32_t rgb;
+        int align, wrap;
+    };
+    static KeyView view(const Key& k) { return {k.text, k.px, k.rgb, k.align, k.wrap}; }
+    static const KeyView& view(const KeyView& k) { return k; }
+    struct KeyLess {
+        using is_transparent = void;
+        bool operator()(const auto& a, const auto& b) const { return view(a) < view(b); }
+    };
     SDL_Renderer* renderer_;
     std::string fontPath_;
     ReportOnce& report_;
     bool ttf_ = false;
+    uint64_t made_ = 0;
     std::map<int, Font> fonts_;
-    std::map<Key, Text> texts_;
+    std::map<Key, Text, KeyLess> texts_;
     TTF_Font* font(int px, double now);
 };
 

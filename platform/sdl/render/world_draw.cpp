@@ -14,13 +14,7 @@ namespace fh {
 
 namespace {
 
-enum class Kind { Sprite, Tiles, Parallax };
-
-struct WorldItem {
-    int32_t order;
-    Kind kind;
-    Component* c;
-};
+enum Kind : uint8_t { kSprite, kTiles, kParallax };
 
 // A cell index along one axis, kept in int range however far the view is.
 int cellAt(float v) {
@@ -141,39 +135,42 @@ void drawTiles(const TileMap& tm, const PreparedMap& pm, const View& view, Paint
 }  // namespace
 
 void Renderer::drawWorld(Scene& scene, const View& view, Painter& p) {
-    std::vector<WorldItem> items;
+    items_.clear();
     for (SceneObject* o : scene.objects()) {
         if (!o->live()) continue;
         for (auto& c : o->components()) {
             if (!c->enabled()) continue;
             uint8_t part = parts_.of(*c);
+            auto seq = static_cast<uint32_t>(items_.size());
             if (part & kSpritePart) {
                 auto* s = static_cast<SpriteRenderer*>(c.get());
-                items.push_back({s->sortingOrder, Kind::Sprite, s});
+                items_.push_back({s->sortingOrder, seq, kSprite, s});
             } else if (part & kTilesPart) {
                 auto* t = static_cast<TileMap*>(c.get());
-                items.push_back({t->sortingOrder, Kind::Tiles, t});
+                items_.push_back({t->sortingOrder, seq, kTiles, t});
             } else if (part & kParallaxPart) {
                 auto* l = static_cast<ParallaxLayer*>(c.get());
-                items.push_back({l->sortingOrder, Kind::Parallax, l});
+                items_.push_back({l->sortingOrder, seq, kParallax, l});
             }
         }
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    // By sortingOrder, then scene order (std::stable_sort would allocate).
+    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+    });
     Affine toScreen = view.worldToScreen();
-    for (const WorldItem& it : items) {
+    for (const WorldItem& it : items_) {
         switch (it.kind) {
-            case Kind::Sprite:
+            case kSprite:
                 drawSprite(*static_cast<SpriteRenderer*>(it.c), toScreen, p);
                 break;
-            case Kind::Tiles: {
+            case kTiles: {
                 auto* t = static_cast<TileMap*>(it.c);
                 if (t->map.empty()) break;
                 if (const PreparedMap* pm = maps_.get(t->map)) drawTiles(*t, *pm, view, p);
                 break;
             }
-            case Kind::Parallax:
+            case kParallax:
                 drawParallax(*static_cast<ParallaxLayer*>(it.c), view, p);
                 break;
         }

@@ -1,0 +1,277 @@
+#include "platform/sdl/render/blit_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/render/atlas_set.h"
+#include "platform/sdl/render/quad_batch.h"
+
+namespace fh {
+
+namespace {
+
+// Quads within this many pixels of upright are drawn upright: bodies at
+// rest keep a tilt of a few hundredths of a pixel, and a quarter turn one
+// of a millionth. A quarter pixel is a tilt of under 0.6 degrees on a
+// 24-pixel sprite: nobody sees it.
+constexpr float kUprightSlack = 0.25f;
+// The made pictures may hold this many screens' worth of pixels.
+constexpr size_t kPictureScreens = 6;
+// The kept picture costs one copy of the screen; it is made for commands
+// covering at least this share of it.
+constexpr float kKeepShare = 0.125f;
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+Box boxOf(const SDL_FPoint p[4]) {
+    Box b{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (int i = 1; i < 4; ++i) {
+        b.x0 = std::min(b.x0, p[i].x);
+        b.y0 = std::min(b.y0, p[i].y);
+        b.x1 = std::max(b.x1, p[i].x);
+        b.y1 = std::max(b.y1, p[i].y);
+    }
+    return b;
+}
+
+// Whole pixels: the size from the picture's own size (so a picture has one
+// size wherever it stands, and neighbours never leave a gap), the place
+// rounded.
+SDL_Rect pixelsOf(const Box& b) {
+    return {static_cast<int>(std::lround(b.x0)), static_cast<int>(std::lround(b.y0)),
+            static_cast<int>(std::ceil(b.x1 - b.x0 - 1e-3f)),
+            static_cast<int>(std::ceil(b.y1 - b.y0 - 1e-3f))};
+}
+
+int nearestCorner(const SDL_FPoint p[4], float x, float y) {
+    int best = 0;
+    float d = 1e30f;
+    for (int i = 0; i < 4; ++i) {
+        float e = std::fabs(p[i].x - x) + std::fabs(p[i].y - y);
+        if (e < d) {
+            d = e;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// How the picture with these squared-up corners and flips lies on screen.
+Orientation orientationOf(const SDL_FPoint p[4], const Box& b, uint8_t flips) {
+    SDL_FPoint uv[4];
+    flippedCorners(0, 0, 1, 1, flips, uv);
+    SDL_FPoint tl = uv[nearestCorner(p, b.x0, b.y0)];
+    SDL_FPoint tr = uv[nearestCorner(p, b.x1, b.y0)];
+    SDL_FPoint bl = uv[nearestCorner(p, b.x0, b.y1)];
+    Orientation o;
+    o.turned = tr.x == tl.x;
+    o.flipX = o.turned ? tr.y < tl.y : tr.x < tl.x;
+    o.flipY = o.turned ? bl.x < tl.x : bl.y < tl.y;
+    return o;
+}
+
+float length(SDL_FPoint a, SDL_FPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+}  // namespace
+
+BlitDraw::BlitDraw(SDL_Renderer* renderer) : sdl_(renderer), pictures_(renderer) {
+    white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (white_) {
+        const uint32_t px[16] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                                 0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                                 0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                                 0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+        SDL_UpdateTexture(white_, nullptr, px, 4 * 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+BlitDraw::~BlitDraw() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+void BlitDraw::forget() {
+    pictures_.clear();
+    keptValid_ = false;
+    haveLast_ = false;
+}
+
+void BlitDraw::run(const DrawList& list, SDL_Color clear, int width, int height,
+                   FrameStats& stats) {
+    stats_ = &stats;
+    if (width != width_ || height != height_) {
+        if (kept_) SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+        keptValid_ = false;
+        width_ = width;
+        height_ = height;
+    }
+    size_t start = keepStart(list, clear);
+    usedKept_ = start;
+    if (start > 0) {
+        copy(kept_, 0, 0, width, height);
+    } else {
+        SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(sdl_);
+    }
+    drawRange(list, start, list.size());
+    last_.assign(list.begin(), list.end());
+    lastClear_ = clear;
+    haveLast_ = true;
+    pictures_.endFrame(kPictureScreens * static_cast<size_t>(width) * static_cast<size_t>(height) *
+                       4);
+}
+
+// How many commands at the start of the list come from the kept picture;
+// brings it up to date with what held still since the last frame first.
+size_t BlitDraw::keepStart(const DrawList& list, SDL_Color clear) {
+    auto commonStart = [&list](const DrawList& other) {
+        size_t n = 0, end = std::min(list.size(), other.size());
+        while (n < end && list[n].sameAs(other[n])) ++n;
+        return n;
+    };
+    size_t start = 0;
+    if (keptValid_ && sameColor(keptClear_, clear) && commonStart(keptCmds_) == keptCmds_.size())
+        start = keptCmds_.size();
+    size_t still = haveLast_ && sameColor(lastClear_, clear) ? commonStart(last_) : 0;
+    if (still <= start || !worthKeeping(list, start, still)) return keptValid_ ? start : 0;
+    if (!kept_) {
+        kept_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_,
+                                  height_);
+        if (!kept_) return 0;
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(sdl_);
+    if (SDL_SetRenderTarget(sdl_, kept_) != 0) return 0;
+    if (start == 0) {
+        SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(sdl_);
+    }
+    drawRange(list, start, still);
+    SDL_SetRenderTarget(sdl_, screen);
+    keptCmds_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(still));
+    keptClear_ = clear;
+    keptValid_ = true;
+    return still;
+}
+
+bool BlitDraw::worthKeeping(const DrawList& list, size_t from, size_t to) const {
+    float area = 0, screen = static_cast<float>(width_) * static_cast<float>(height_);
+    for (size_t i = from; i < to && area < screen * kKeepShare; ++i) {
+        Box b = boxOf(list[i].pos);
+        float w = std::min(b.x1, static_cast<float>(width_)) - std::max(b.x0, 0.0f);
+        float h = std::min(b.y1, static_cast<float>(height_)) - std::max(b.y0, 0.0f);
+        if (w > 0 && h > 0) area += w * h;
+    }
+    return area >= screen * kKeepShare;
+}
+
+void BlitDraw::drawRange(const DrawList& list, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) draw(list[i]);
+}
+
+void BlitDraw::draw(const DrawCmd& c) {
+    SDL_FPoint p[4] = {c.pos[0], c.pos[1], c.pos[2], c.pos[3]};
+    const bool upright = straighten(p, kUprightSlack);
+    const Box b = boxOf(p);
+    const SDL_Rect r = pixelsOf(b);
+    switch (c.kind) {
+        case DrawCmd::Kind::Picture: {
+            if (upright) {
+                if (r.w <= 0 || r.h <= 0) return;
+                Orientation o = orientationOf(p, b, c.flips);
+                copy(pictures_.picture(*c.region, r.w, r.h, o, c.color), r.x, r.y, r.w, r.h);
+                return;
+            }
+            int w = static_cast<int>(std::lround(length(c.pos[0], c.pos[1])));
+            int h = static_cast<int>(std::lround(length(c.pos[0], c.pos[3])));
+            if (w <= 0 || h <= 0) return;
+            SDL_FPoint uv[4];
+            flippedCorners(0, 0, 1, 1, c.flips, uv);
+            geometry(pictures_.picture(*c.region, w, h, {}, {255, 255, 255, 255}), c.pos, uv,
+                     c.color);
+            return;
+        }
+        case DrawCmd::Kind::Text: {
+            // Text is made at its size: only its place is rounded, unless a
+            // mirrored or turned canvas carries it.
+            if (upright && !orientationOf(p, b, 0).bits()) {
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                copy(c.texture, r.x, r.y, c.textW, c.textH);
+                return;
+            }
+            const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            geometry(c.texture, c.pos, uv, c.color);
+            return;
+        }
+        case DrawCmd::Kind::Plain: {
+            if (upright) {
+                if (r.w <= 0 || r.h <= 0) return;
+                SDL_SetRenderDrawBlendMode(
+                    sdl_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRect(sdl_, &r);
+                ++stats_->drawCalls;
+                return;
+            }
+            fan(c.pos, 4, c.color);
+            return;
+        }
+        case DrawCmd::Kind::Rounded: {
+            if (upright) {
+                if (r.w <= 0 || r.h <= 0) return;
+                copy(pictures_.rounded(r.w, r.h, c.radius, c.color), r.x, r.y, r.w, r.h);
+                return;
+            }
+            SDL_FPoint outline[kRoundedPoints];
+            roundedOutline(c.pos, c.radius, outline);
+            fan(outline, kRoundedPoints, c.color);
+            return;
+        }
+    }
+}
+
+void BlitDraw::copy(SDL_Texture* t, int x, int y, int w, int h) {
+    if (!t) return;
+    SDL_Rect to{x, y, w, h};
+    SDL_RenderCopy(sdl_, t, nullptr, &to);
+    ++stats_->drawCalls;
+}
+
+void BlitDraw::geometry(SDL_Texture* t, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
+                        SDL_Color color) {
+    if (!t) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {pos[i], color, uv[i]};
+    const int index[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl_, t, v, 4, index, 6);
+    ++stats_->drawCalls;
+}
+
+// A convex polygon of one colour: textured with white, since SDL fills a
+// blended plain triangle through buffers it makes at every call.
+void BlitDraw::fan(const SDL_FPoint* points, int count, SDL_Color color) {
+    if (!white_ || count < 3 || count > kRoundedPoints) return;
+    SDL_Vertex v[kRoundedPoints];
+    int index[3 * (kRoundedPoints - 2)];
+    for (int i = 0; i < count; ++i) v[i] = {points[i], color, {0.5f, 0.5f}};
+    int n = 0;
+    for (int i = 1; i + 1 < count; ++i) {
+        index[n++] = 0;
+        index[n++] = i;
+        index[n++] = i + 1;
+    }
+    SDL_RenderGeometry(sdl_, white_, v, count, index, n);
+    ++stats_->drawCalls;
+}
+
+}  // namespace fh

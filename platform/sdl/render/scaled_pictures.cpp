@@ -1,0 +1,178 @@
+#include "platform/sdl/render/scaled_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/sdl/render/atlas_set.h"
+#include "platform/sdl/render/draw_list.h"
+
+namespace fh {
+
+namespace {
+
+uint32_t packed(SDL_Color c) {
+    return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
+}
+
+SDL_Surface* argb(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+uint32_t* row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Multiplies in the tint as SDL's colour and alpha modulation would at
+// every draw.
+void tintPixels(SDL_Surface* s, SDL_Color t) {
+    if (t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255) return;
+    for (int y = 0; y < s->h; ++y) {
+        uint32_t* p = row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t v = p[x];
+            uint32_t a = (v >> 24) * t.a / 255, r = ((v >> 16) & 255) * t.r / 255;
+            uint32_t g = ((v >> 8) & 255) * t.g / 255, b = (v & 255) * t.b / 255;
+            p[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+}
+
+bool opaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const uint32_t* p = row(s, y);
+        for (int x = 0; x < s->w; ++x)
+            if ((p[x] >> 24) != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+size_t ScaledPictures::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>{}(k.source);
+    for (uint32_t v : {static_cast<uint32_t>(k.w), static_cast<uint32_t>(k.h), k.shape, k.rgba})
+        h = h * 1000003u ^ v;
+    return h;
+}
+
+ScaledPictures::~ScaledPictures() {
+    clear();
+}
+
+void ScaledPictures::clear() {
+    for (auto& [k, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+    bytes_ = 0;
+}
+
+ScaledPictures::Entry* ScaledPictures::find(const Key& k) {
+    auto it = entries_.find(k);
+    if (it == entries_.end()) return nullptr;
+    it->second.used = frame_;
+    return &it->second;
+}
+
+SDL_Texture* ScaledPictures::keep(const Key& k, SDL_Surface* pixels) {
+    SDL_Texture* t = nullptr;
+    if (pixels) {
+        t = SDL_CreateTextureFromSurface(renderer_, pixels);
+        // Fully opaque pictures (skies, earth) are copied, not blended.
+        if (t)
+            SDL_SetTextureBlendMode(t, opaque(pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(pixels);
+    }
+    // A failure is kept too (a null picture), so it is not retried every frame.
+    Entry& e = entries_[k];
+    e.texture = t;
+    e.bytes = t ? static_cast<size_t>(k.w) * static_cast<size_t>(k.h) * 4 : 0;
+    e.used = frame_;
+    bytes_ += e.bytes;
+    return t;
+}
+
+SDL_Texture* ScaledPictures::picture(const AtlasRegion& r, int w, int h, Orientation o,
+                                     SDL_Color tint) {
+    Key k{&r, w, h, o.bits(), packed(tint)};
+    if (Entry* e = find(k)) return e->texture;
+    SDL_Surface* page = r.page ? r.page->pixels : nullptr;
+    if (!page || w <= 0 || h <= 0) return keep(k, nullptr);
+    // The region at its size along its own axes, then laid on the screen's.
+    int sw = o.turned ? h : w, sh = o.turned ? w : h;
+    SDL_Surface* scaled = argb(sw, sh);
+    SDL_Rect from{r.x, r.y, r.w, r.h}, to{0, 0, sw, sh};
+    if (!scaled || SDL_SoftStretchLinear(page, &from, scaled, &to) != 0) {
+        if (scaled) SDL_FreeSurface(scaled);
+        return keep(k, nullptr);
+    }
+    SDL_Surface* out = scaled;
+    if (o.turned || o.flipX || o.flipY) {
+        out = argb(w, h);
+        if (out) {
+            for (int y = 0; y < h; ++y) {
+                uint32_t* dst = row(out, y);
+                int ay = o.flipY ? h - 1 - y : y;
+                for (int x = 0; x < w; ++x) {
+                    int ax = o.flipX ? w - 1 - x : x;
+                    dst[x] = o.turned ? row(scaled, ax)[ay] : row(scaled, ay)[ax];
+                }
+            }
+        }
+        SDL_FreeSurface(scaled);
+    }
+    if (out) tintPixels(out, tint);
+    return keep(k, out);
+}
+
+SDL_Texture* ScaledPictures::rounded(int w, int h, float radius, SDL_Color color) {
+    auto quarters = static_cast<uint32_t>(std::lround(std::max(radius, 0.0f) * 4));
+    Key k{nullptr, w, h, quarters, packed(color)};
+    if (Entry* e = find(k)) return e->texture;
+    SDL_Surface* s = w > 0 && h > 0 ? argb(w, h) : nullptr;
+    if (!s) return keep(k, nullptr);
+    // The same outline the GPU draws, filled where a pixel's centre is
+    // inside: one span per row of the convex outline.
+    const SDL_FPoint corners[4] = {{0, 0},
+                                   {static_cast<float>(w), 0},
+                                   {static_cast<float>(w), static_cast<float>(h)},
+                                   {0, static_cast<float>(h)}};
+    SDL_FPoint p[kRoundedPoints];
+    roundedOutline(corners, static_cast<float>(quarters) / 4, p);
+    const uint32_t fill =
+        uint32_t{color.a} << 24 | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+    for (int y = 0; y < h; ++y) {
+        float cy = static_cast<float>(y) + 0.5f;
+        float x0 = static_cast<float>(w), x1 = 0;
+        for (int i = 0; i < kRoundedPoints; ++i) {
+            SDL_FPoint a = p[i], b = p[(i + 1) % kRoundedPoints];
+            if ((a.y <= cy) == (b.y <= cy)) continue;
+            float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+        }
+        uint32_t* dst = row(s, y);
+        for (int x = 0; x < w; ++x) {
+            float cx = static_cast<float>(x) + 0.5f;
+            dst[x] = cx >= x0 && cx < x1 ? fill : 0;
+        }
+    }
+    return keep(k, s);
+}
+
+void ScaledPictures::endFrame(size_t budgetBytes) {
+    while (bytes_ > budgetBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.used < frame_ &&
+                (oldest == entries_.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        if (oldest == entries_.end()) break;  // everything left is on screen
+        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        bytes_ -= oldest->second.bytes;
+        entries_.erase(oldest);
+    }
+    ++frame_;
+}
+
+}  // namespace fh

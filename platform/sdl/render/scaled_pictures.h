@@ -1,0 +1,70 @@
+#pragma once
+// Pictures made once at exactly the size they are drawn on screen, for the
+// software backend: an atlas region scaled (bilinear, as SDL scales),
+// turned by quarter turns or mirrored, and tinted; or a rounded box of one
+// colour. Drawn 1:1 they cost SDL one plain pass over their pixels.
+//
+// The pictures not drawn for a while go once they hold more than the
+// budget; looking up one that exists allocates nothing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace fh {
+
+struct AtlasRegion;
+
+// How a region lies on screen: which of its axes runs along the screen's
+// x (its width unless `turned`), and which way each of the two runs.
+struct Orientation {
+    bool turned = false;  // the region's height runs along the screen's x
+    bool flipX = false;   // the axis along the screen's x runs right to left
+    bool flipY = false;   // the axis along the screen's y runs bottom to top
+    uint8_t bits() const { return static_cast<uint8_t>(turned | flipX << 1 | flipY << 2); }
+};
+
+class ScaledPictures {
+public:
+    explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ScaledPictures();
+    ScaledPictures(const ScaledPictures&) = delete;
+    ScaledPictures& operator=(const ScaledPictures&) = delete;
+
+    // The region at w x h screen pixels, or null when it cannot be made.
+    SDL_Texture* picture(const AtlasRegion& r, int w, int h, Orientation o, SDL_Color tint);
+    // A w x h box of one colour, corners rounded by `radius` pixels.
+    SDL_Texture* rounded(int w, int h, float radius, SDL_Color color);
+
+    // Call once per frame: drops the pictures longest unused, but none drawn
+    // in this frame, until they hold at most budgetBytes.
+    void endFrame(size_t budgetBytes);
+    void clear();
+    size_t bytes() const { return bytes_; }
+    size_t count() const { return entries_.size(); }
+
+private:
+    struct Key {
+        const void* source;  // the region; null for rounded boxes
+        int32_t w, h;
+        uint32_t shape;  // orientation bits, or the radius in quarter pixels
+        uint32_t rgba;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        uint64_t used = 0;  // frame of the last draw
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    uint64_t frame_ = 1;
+    size_t bytes_ = 0;
+    Entry* find(const Key& k);  // marks it used
+    SDL_Texture* keep(const Key& k, SDL_Surface* pixels);
+};
+
+}  // namespace fh

@@ -1,0 +1,122 @@
+// The software backend: pictures made once at their size and copied, and
+// the start of the frame that held still kept in one picture. What reaches
+// the screen is exactly what drawing the frame afresh gives, whatever moved
+// since; and it looks like the batched geometry a GPU is sent.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/scene.h"
+#include "platform/sdl/render/renderer.h"
+#include "platform/sdl/render/scaled_pictures.h"
+#include "render_fixture.h"
+
+namespace fh {
+namespace {
+
+using Backend = RenderSettings::Backend;
+
+// Pictures with detail inside, so that scaling and mirroring show.
+atlas::Image stripes(int w, int h, atlas::Rgba a, atlas::Rgba b) {
+    atlas::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.at(x, y) = (x / 10 + y / 10) % 2 ? a : b;
+    return img;
+}
+
+class RenderBlits : public test::RenderTest {
+protected:
+    void SetUp() override {
+        test::makeGeneratedDir(
+            dir.path(), {{"hero", stripes(80, 160, {220, 0, 0, 255}, {250, 200, 0, 255})},
+                         {"enemy", stripes(80, 140, {0, 200, 0, 255}, {0, 0, 230, 180})},
+                         {"coin", test::solidPicture(50, 50, {250, 200, 0, 255})},
+                         {"ground/0", stripes(100, 100, {0, 150, 0, 255}, {90, 60, 20, 255})},
+                         {"mountain", stripes(600, 300, {128, 128, 128, 255}, {90, 90, 90, 255})},
+                         {"button", test::solidPicture(320, 110, {255, 255, 255, 255})}});
+        scene = scenes.fixture("RenderSample");
+        ASSERT_TRUE(scene);
+    }
+    std::unique_ptr<Renderer> make(Backend backend) {
+        RenderSettings s = settings(dir.path());
+        s.backend = backend;
+        return std::make_unique<Renderer>(screen.renderer(), s);
+    }
+    // The screen after a fresh renderer of that backend draws the scene once.
+    std::vector<uint32_t> fresh(Backend backend) {
+        make(backend)->draw(*scene, 1280, 720);
+        return screen.pixels();
+    }
+    std::unique_ptr<Scene> scene;
+};
+
+TEST_F(RenderBlits, KeptFrameIsTheFrameDrawnAfreshWhateverMoves) {
+    auto blits = make(Backend::Blits);
+    for (int i = 0; i < 3; ++i) blits->draw(*scene, 1280, 720);
+    ASSERT_TRUE(blits->blits());
+    EXPECT_EQ(blits->blits()->keptCommands(), blits->lastList().size()) << "all held still";
+    EXPECT_EQ(screen.pixels(), fresh(Backend::Blits));
+
+    // A figure drawn early in the frame moves: the kept start ends before it,
+    // and the screen is again what a fresh drawing gives.
+    SceneObject* hero = scene->findObject("Hero");
+    ASSERT_TRUE(hero);
+    hero->setPosition({1, 0.8f, 0});
+    blits->draw(*scene, 1280, 720);
+    EXPECT_LT(blits->blits()->keptCommands(), blits->lastList().size());
+    EXPECT_EQ(screen.pixels(), fresh(Backend::Blits));
+    // Once it rests the kept start is used again, with the same pixels.
+    for (int i = 0; i < 2; ++i) blits->draw(*scene, 1280, 720);
+    EXPECT_GT(blits->blits()->keptCommands(), 0u);
+    EXPECT_EQ(screen.pixels(), fresh(Backend::Blits));
+}
+
+TEST_F(RenderBlits, LooksLikeTheBatchedGeometry) {
+    std::vector<uint32_t> blits = fresh(Backend::Blits), batched = fresh(Backend::Batched);
+    ASSERT_EQ(blits.size(), batched.size());
+    // Pictures sit on whole pixels and are scaled once, so edges may move by
+    // a pixel; inside, the colours are the same.
+    size_t far = 0;
+    for (size_t i = 0; i < blits.size(); ++i) {
+        int worst = 0;
+        for (int shift : {0, 8, 16}) {
+            int a = static_cast<int>(blits[i] >> shift & 255);
+            int b = static_cast<int>(batched[i] >> shift & 255);
+            worst = std::max(worst, std::abs(a - b));
+        }
+        far += worst > 24;
+    }
+    EXPECT_LT(static_cast<double>(far) / static_cast<double>(blits.size()), 0.02) << far;
+}
+
+TEST_F(RenderBlits, MadePicturesStayWithinTheirBudget) {
+    ScaledPictures pictures(screen.renderer());
+    // A rounded box in many sizes, as a panel that grows frame by frame.
+    for (int w = 10; w < 110; ++w) {
+        ASSERT_TRUE(pictures.rounded(w, 40, 6, {255, 255, 255, 200}));
+        pictures.endFrame(10 * 40 * 40 * 4);
+    }
+    EXPECT_LE(pictures.bytes(), size_t{10 * 40 * 40 * 4} + 110 * 40 * 4);
+    // The one drawn in this frame is never dropped, however large.
+    SDL_Texture* big = pictures.rounded(1000, 500, 6, {1, 2, 3, 255});
+    pictures.endFrame(0);
+    EXPECT_EQ(pictures.count(), 1u);
+    EXPECT_EQ(pictures.rounded(1000, 500, 6, {1, 2, 3, 255}), big);
+}
+
+TEST_F(RenderBlits, RegionOutsideItsAtlasPictureIsLeftOutAndReported) {
+    // An index that claims more than its picture holds must not be read past.
+    test::writeBytes((dir.path() / "atlas/broken.json").string(), R"({"image": "test.png",
+        "regions": {"beyond": {"x": 0, "y": 0, "w": 100000, "h": 10, "pivot": [0.5, 0.5],
+                               "pixelsPerUnit": 100}}})");
+    auto r = make(Backend::Blits);
+    EXPECT_FALSE(r->atlases().find("beyond"));
+    EXPECT_TRUE(r->atlases().find("hero"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("region \"beyond\" lies outside the atlas picture"),
+              std::string::npos)
+        << reports[0];
+}
+
+}  // namespace
+}  // namespace fh
