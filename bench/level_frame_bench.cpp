@@ -21,9 +21,11 @@
 
 namespace {
 
-constexpr int kWarmFrames = 180;
 constexpr float kPanUnits = 10;      // how far right of its own place the camera goes
 constexpr double kPanSeconds = 5.0;  // there and back
+// Two whole pans before the timed frames: by then every picture the pan
+// shows has been made once, as in play once the player has looked around.
+constexpr int kWarmFrames = static_cast<int>(2 * kPanSeconds * 60);
 
 fh::testing::RigPaths paths() {
     return {FH_CONTENT_DIR, FH_GENERATED_DIR};

@@ -39,16 +39,17 @@ void FadingStone::tick() {
 void FadingStone::apply(float opacity, bool solid) {
     bool switched = solid != solid_;
     solid_ = solid;
-    std::vector<SceneObject*> todo{&object()};
-    while (!todo.empty()) {
-        SceneObject* o = todo.back();
-        todo.pop_back();
-        for (auto& c : o->components()) {
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->color.a = opacity;
-            if (switched && dynamic_cast<Collider*>(c.get())) c->setEnabled(solid);
-        }
-        for (auto* child : o->children()) todo.push_back(child);
+    applyTo(object(), opacity, switched);
+}
+
+// Depth first through the stone's pieces; called in every frame, so it
+// walks the tree itself rather than keeping a list of what is left to do.
+void FadingStone::applyTo(SceneObject& o, float opacity, bool switched) {
+    for (auto& c : o.components()) {
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->color.a = opacity;
+        if (switched && dynamic_cast<Collider*>(c.get())) c->setEnabled(solid_);
     }
+    for (SceneObject* child : o.children()) applyTo(*child, opacity, switched);
 }
 
 }  // namespace fh

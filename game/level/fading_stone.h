@@ -24,6 +24,7 @@ public:
 
 private:
     void apply(float opacity, bool solid);
+    void applyTo(SceneObject& o, float opacity, bool switched);
 
     float elapsed_ = 0;
     bool solid_ = true;

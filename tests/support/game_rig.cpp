@@ -7,6 +7,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/physics/box2d/physics_system.h"
 #include "platform/register.h"
+#include "platform/scenefile/text_tables.h"
 
 namespace fh::testing {
 
@@ -24,6 +25,12 @@ GameRig::GameRig(const RigPaths& paths, const std::string& storePath)
     else
         store_ = Store::open(storePath, [](const std::string&) {});
     engine_ = std::make_unique<Engine>(registry_, *store_, log_, made_);
+    // Labels name their words by key: the game's tables, in English.
+    std::string textError;
+    if (!loadTextTables((fs::path(paths.contentDir) / "texts").string(), engine_->texts(),
+                        textError) &&
+        listError_.empty())
+        listError_ = textError;
     engine_->setErrorSink([](const std::string&) {});
     PhysicsSettings ps;
     ps.mapDir = (fs::path(paths.contentDir) / "maps").string();

@@ -76,6 +76,15 @@ Orientation orientationOf(const SDL_FPoint p[4], const Box& b, uint8_t flips) {
     return o;
 }
 
+// Pictures are made turned by quarter or half turns only for Tiled's flips
+// (a map's tiles, which lie still). A sprite turned so is mostly one that
+// spins (a saw), meeting each turn with another of its frames now and then:
+// drawn by the triangle filler like the rest of its spin, it makes no new
+// picture in the middle of play.
+bool madeTurned(const DrawCmd& c, Orientation o) {
+    return !(o.turned || (o.flipX && o.flipY)) || c.flips;
+}
+
 float length(SDL_FPoint a, SDL_FPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -186,9 +195,9 @@ void BlitDraw::draw(const DrawCmd& c) {
     const SDL_Rect r = pixelsOf(b);
     switch (c.kind) {
         case DrawCmd::Kind::Picture: {
-            if (upright) {
+            Orientation o = upright ? orientationOf(p, b, c.flips) : Orientation{};
+            if (upright && madeTurned(c, o)) {
                 if (r.w <= 0 || r.h <= 0) return;
-                Orientation o = orientationOf(p, b, c.flips);
                 copy(pictures_.picture(*c.region, r.w, r.h, o, c.color), r.x, r.y, r.w, r.h);
                 return;
             }

@@ -11,6 +11,8 @@ namespace fh {
 
 namespace {
 
+constexpr int kAlphaStep = 8;  // 3 % of full: no eye tells the steps of a fade apart
+
 uint32_t packed(SDL_Color c) {
     return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
 }
@@ -94,6 +96,11 @@ SDL_Texture* ScaledPictures::keep(const Key& k, SDL_Surface* pixels) {
 
 SDL_Texture* ScaledPictures::picture(const AtlasRegion& r, int w, int h, Orientation o,
                                      SDL_Color tint) {
+    // A fading picture goes through every alpha; in steps of kAlphaStep it
+    // makes a few dozen pictures once instead of one in almost every frame.
+    if (tint.a != 255)
+        tint.a = static_cast<uint8_t>(
+            std::min(255, (tint.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep));
     Key k{&r, w, h, o.bits(), packed(tint)};
     if (Entry* e = find(k)) return e->texture;
     SDL_Surface* page = r.page ? r.page->pixels : nullptr;
