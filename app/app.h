@@ -14,6 +14,7 @@ struct AppOptions {
     std::string generatedDir;  // build outputs: fonts, atlases, sounds
     std::vector<std::string> extraSceneDirs;
     bool reverseTicks = false;
+    std::string record;  // --record FILE: the session as a replayable script
 };
 
 int storeCommand(const std::vector<std::string>& args, const std::string& storePath,

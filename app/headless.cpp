@@ -24,6 +24,7 @@ int runHeadless(const AppOptions& opt, std::ostream& out) {
     so.sceneDirs.push_back((std::filesystem::path(opt.contentDir) / "scenes").string());
     so.sceneList = (std::filesystem::path(opt.contentDir) / "scenes.json").string();
     so.textDir = (std::filesystem::path(opt.contentDir) / "texts").string();
+    so.recordPath = opt.record;
     so.tickOrder = opt.reverseTicks ? TickOrder::Reverse : TickOrder::SceneOrder;
     RenderSettings render;
     render.generatedDir = opt.generatedDir;

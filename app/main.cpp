@@ -1,6 +1,7 @@
 // fourheroes: the game, its headless scenario runner and its save tools.
 //
-//   fourheroes [--scene NAME] [--store PATH]          play in a window
+//   fourheroes [--scene NAME] [--store PATH] [--record FILE]
+//                                                     play in a window (and record it)
 //   fourheroes --headless --script FILE [--store PATH] [--scene-path DIR]...
 //              [--tick-order reverse]                 run a scenario
 //   fourheroes store dump [--store PATH]              list every saved key
@@ -21,7 +22,7 @@ namespace {
 void usage() {
     std::fputs(
         "usage:\n"
-        "  fourheroes [--scene NAME] [--store PATH]\n"
+        "  fourheroes [--scene NAME] [--store PATH] [--record FILE]\n"
         "  fourheroes --headless --script FILE [--store PATH] [--scene-path DIR]... [--tick-order "
         "reverse]\n"
         "  fourheroes store dump [--store PATH]\n"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
             opt.script = value("--script");
         } else if (a == "--store") {
             opt.storePath = value("--store");
+        } else if (a == "--record") {
+            opt.record = value("--record");
         } else if (a == "--scene") {
             opt.scene = value("--scene");
         } else if (a == "--scene-path") {

@@ -1,6 +1,7 @@
 // Play in a window: the game's registry, the player's store, the scene list.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "app/app.h"
 #include "app/systems.h"
@@ -14,6 +15,7 @@
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/input_recorder.h"
 #include "platform/store/store.h"
 
 namespace fh {
@@ -55,6 +57,13 @@ int runWindowed(const AppOptions& opt) {
     engine.startLanguage(preferredLanguages());
     GameSystems systems(opt.contentDir);
     systems.attach(engine);
+    // Play is always recorded, so the pause menu can save the last minute
+    // for a bug report; --record keeps the whole session.
+    InputRecorder recorder(engine);
+    recorder.setSaveFolder((fs::path(opt.storePath).parent_path() / "replays").string());
+    engine.provide<InputRecorder>(&recorder);
+    engine.addSystem(&recorder);
+    if (!opt.record.empty()) engine.setWaitForBackgroundLoads(true);
     engine.loadScene(first);
     bool failed = false;
     engine.setErrorSink([&failed](const std::string& m) {
@@ -71,7 +80,15 @@ int runWindowed(const AppOptions& opt) {
     wo.makeDrawer = [render](SDL_Renderer* r) { return std::make_unique<Renderer>(r, render); };
     wo.audio.soundDir = (fs::path(opt.generatedDir) / "sounds").string();
     wo.audio.musicDir = (fs::path(opt.generatedDir) / "music").string();
+    wo.fixedStep = !opt.record.empty();
     int rc = runWindow(engine, *store, wo);
+    if (!opt.record.empty()) {
+        std::ofstream out(opt.record);
+        out << recorder.script();
+        if (!out) std::fprintf(stderr, "fourheroes: cannot write the recording %s\n", opt.record.c_str());
+    }
+    engine.removeSystem(&recorder);
+    engine.provide<InputRecorder>(nullptr);
     engine.shutdown();
     systems.detach(engine);
     return rc;

@@ -6,6 +6,7 @@
 #include "platform/tilemap/tile_map.h"
 #include "platform/ui/pref_controls.h"
 #include "platform/ui/panel_toggle.h"
+#include "platform/ui/replay_save.h"
 #include "platform/ui/touch_slot.h"
 #include "platform/ui/widgets.h"
 #include "platform/video/video_player.h"
@@ -17,6 +18,7 @@ void registerPlatform(Registry& r) {
     registerPrefControls(r);
     registerTouchLayout(r);
     registerPanelToggle(r);
+    registerReplaySave(r);
     registerAudio(r);
     registerAnimation(r);
     registerPhysicsComponents(r);

@@ -52,6 +52,9 @@ public:
         ++pendingPadAttack_;
         device_ = InputDevice::Pad;
     }
+    float padAxis() const { return padAxis_; }
+    bool padJump() const { return padJump_; }
+    int pendingPadAttacks() const { return pendingPadAttack_; }
     // A finger (or the mouse) went down on the screen.
     void noteTouch() { device_ = InputDevice::Touch; }
     InputDevice lastDevice() const { return device_; }

@@ -171,6 +171,28 @@ void ScenarioRunner::touch(const ScriptLine& l) {
         router_->fingerUp(id, x, y);
 }
 
+void ScenarioRunner::pad(const ScriptLine& l) {
+    l.need(2);
+    InputState& input = engine_->input();
+    int attacks = input.pendingPadAttacks();
+    if (l[1] == "axis") {
+        l.exact(3);
+        float x = l.number(2);
+        if (!(x >= -1 && x <= 1)) throw ScriptError{"pad axis takes -1 to 1"};
+        input.setPadAxis(x);
+    } else if (l[1] == "jump") {
+        l.exact(3);
+        if (l[2] != "down" && l[2] != "up") throw ScriptError{"pad jump takes down or up"};
+        input.setPadJump(l[2] == "down");
+    } else if (l[1] == "attack") {
+        l.exact(2);
+        input.pressPadAttack();
+    } else {
+        throw ScriptError{"pad takes axis X, jump down|up or attack"};
+    }
+    if (recorder_) recorder_->padChanged(input, attacks);
+}
+
 void ScenarioRunner::clearLog(const ScriptLine& l) {
     l.exact(1);
     logWindow_.clear();

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -64,6 +65,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"language", &ScenarioRunner::language},
         {"pref", &ScenarioRunner::pref},
         {"touch", &ScenarioRunner::touch},
+        {"pad", &ScenarioRunner::pad},
         {"clear-log", &ScenarioRunner::clearLog},
         {"clear-triggers", &ScenarioRunner::clearTriggers},
         {"print", &ScenarioRunner::print},
@@ -96,6 +98,14 @@ void ScenarioRunner::startApp() {
     engine_->setErrorSink([this](const std::string& m) {
         if (contentError_.empty()) contentError_ = m;
     });
+    if (!opt_.recordPath.empty()) {
+        // One recording over the whole run: a `restart` goes on in it.
+        if (!recorder_) recorder_ = std::make_unique<InputRecorder>(*engine_);
+        recorder_->setEngine(*engine_);
+        recorder_->setSaveFolder((fs::path(storePath_).parent_path() / "replays").string());
+        engine_->provide<InputRecorder>(recorder_.get());
+        engine_->addSystem(recorder_.get());
+    }
     router_ = std::make_unique<TouchRouter>(*engine_);
     router_->setScreen({1280, 720});
     engine_->addSystem(router_.get());
@@ -108,12 +118,21 @@ void ScenarioRunner::stopApp() {
     if (opt_.onEngineDestroying) opt_.onEngineDestroying(*engine_);
     engine_->removeSystem(router_.get());
     router_.reset();
+    if (recorder_) engine_->removeSystem(recorder_.get());
     engine_.reset();
     prefs_.reset();
     store_.reset();
 }
 
 void ScenarioRunner::execute(const ScriptLine& line) {
+    // A recording takes the script's own driving as it is; keys, touches and
+    // pads come through the input layer, frames are counted, checks left out.
+    static const char* const kNotNoted[] = {"frames", "key",       "touch",          "pad",
+                                            "print",  "expect",    "clear-log",      "clear-triggers",
+                                            "screenshot"};
+    if (recorder_ && std::none_of(std::begin(kNotNoted), std::end(kNotNoted),
+                                  [&](const char* n) { return line[0] == n; }))
+        recorder_->note(line.text);
     for (auto& [name, command] : commands())
         if (name == line[0]) return (this->*command)(line);
     if (auto it = opt_.extraCommands.find(line[0]); it != opt_.extraCommands.end()) {
@@ -300,6 +319,14 @@ int ScenarioRunner::run() {
         }
     }
     stopApp();
+    if (recorder_) {
+        std::ofstream rec(opt_.recordPath);
+        rec << recorder_->script();
+        if (!rec) {
+            out_ << "ERROR line 0: cannot write the recording " << opt_.recordPath << "\n";
+            status = 2;
+        }
+    }
     if (!tempDir_.empty()) {
         std::error_code ec;
         fs::remove_all(tempDir_, ec);

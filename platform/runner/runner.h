@@ -13,6 +13,7 @@
 #include "platform/scenefile/scene_library.h"
 #include "platform/store/prefs.h"
 #include "platform/store/store.h"
+#include "platform/ui/input_recorder.h"
 #include "platform/ui/touch_router.h"
 
 namespace fh {
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<Engine> engine_;
     // Fingers on a 1280x720 screen, as the window's touch router takes them.
     std::unique_ptr<TouchRouter> router_;
+    std::unique_ptr<InputRecorder> recorder_;  // with --record
     std::string storePath_;
     std::string tempDir_;
     double dt_ = 1.0 / 60.0;
@@ -79,6 +81,7 @@ private:
     void language(const ScriptLine& l);
     void pref(const ScriptLine& l);
     void touch(const ScriptLine& l);
+    void pad(const ScriptLine& l);
     void clearLog(const ScriptLine& l);
     void clearTriggers(const ScriptLine& l);
 

@@ -23,6 +23,9 @@ struct ScenarioOptions {
     std::string sceneList;
     std::string textDir;  // text assets (content/texts)
     TickOrder tickOrder = TickOrder::SceneOrder;
+    // Records the run's input (keys, pads, touches, the script's calls) as a
+    // script that replays it (written at the end).
+    std::string recordPath;
     // Called for each new engine (also after `restart`), to attach the
     // platform's systems (physics, animation, offscreen drawing).
     std::function<void(Engine&)> onEngineCreated;

@@ -13,6 +13,7 @@
 #include "platform/store/prefs.h"
 #include "platform/store/store.h"
 #include "platform/ui/back_key.h"
+#include "platform/ui/input_recorder.h"
 #include "platform/ui/touch_router.h"
 
 namespace fh {
@@ -87,7 +88,8 @@ public:
           pointer_(router_, window, renderer),
           audio_(makeAudioSystem(withPrefs(opt.audio, engine.prefs()))),
           drawer_(opt.makeDrawer ? opt.makeDrawer(renderer) : nullptr),
-          pacer_(presentWaitsForDisplay(renderer)) {
+          pacer_(presentWaitsForDisplay(renderer)),
+          fixedStep_(opt.fixedStep) {
         engine_.addSystem(&router_);
         engine_.addSystem(audio_.get());
     }
@@ -122,6 +124,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<SceneDrawer> drawer_;
     FramePacer pacer_;
+    bool fixedStep_;
     bool running_ = true;
     bool away_ = false;        // focus lost or in the background: sound paused
     bool background_ = false;  // the phone put the app behind another
@@ -164,8 +167,10 @@ private:
         Uint64 now = SDL_GetPerformanceCounter();
         // After a pause the first delta is one ordinary frame: physics and
         // timers never catch up the seconds spent away.
-        double dt = clockReset_ ? kFrameSeconds
-                                : static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+        // A recording steps as the runner replays it: 1/60 s a frame.
+        double dt = clockReset_ || fixedStep_
+                        ? kFrameSeconds
+                        : static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
         clockReset_ = false;
         last_ = now;
         engine_.frame(dt);
@@ -275,7 +280,11 @@ private:
         }
         if (pointer_.handle(e)) return;
         if (padAdvancesDialogue(e)) return;
-        if (pads_.handle(e, engine_.input())) clickBackControl(engine_);
+        InputState& input = engine_.input();
+        int attacks = input.pendingPadAttacks();
+        bool start = pads_.handle(e, input);
+        if (auto* rec = engine_.service<InputRecorder>()) rec->padChanged(input, attacks);
+        if (start) clickBackControl(engine_);
     }
 };
 

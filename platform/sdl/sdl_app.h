@@ -30,6 +30,8 @@ struct WindowOptions {
     // but the background without one.
     std::function<std::unique_ptr<SceneDrawer>(SDL_Renderer*)> makeDrawer;
     AudioSettings audio;
+    // Every frame counts 1/60 s whatever time passed (recorded play).
+    bool fixedStep = false;
 };
 
 // Runs until the player quits or the game calls quit, then saves the store;

@@ -1,5 +1,6 @@
 #include "platform/ui/back_key.h"
 
+#include "platform/ui/input_recorder.h"
 #include "platform/ui/widgets.h"
 
 namespace fh {
@@ -40,8 +41,11 @@ Button* findBackControl(const Scene& scene, bool focusLoss) {
 }
 
 bool clickBackControl(Engine& engine, bool focusLoss) {
-    return queueClick(engine,
-                      engine.scene() ? findBackControl(*engine.scene(), focusLoss) : nullptr);
+    Button* b = engine.scene() ? findBackControl(*engine.scene(), focusLoss) : nullptr;
+    // A recording keeps what the click does; a key's click replays with its key.
+    if (auto* rec = engine.service<InputRecorder>(); rec && b)
+        rec->tap(*b, InputRecorder::Tap::Click);
+    return queueClick(engine, b);
 }
 
 Button* findAdvanceControl(const Scene& scene) {
@@ -50,22 +54,30 @@ Button* findAdvanceControl(const Scene& scene) {
 }
 
 bool clickAdvanceControl(Engine& engine) {
-    return queueClick(engine, engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr);
+    Button* b = engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr;
+    if (auto* rec = engine.service<InputRecorder>(); rec && b)
+        rec->tap(*b, InputRecorder::Tap::Click);
+    return queueClick(engine, b);
 }
 
 void routeKey(Engine& engine, Key key, bool down) {
     InputState& input = engine.input();
+    auto* rec = engine.service<InputRecorder>();
+    // Held keys repeat: only a change is worth a line.
+    if (rec && !(down && (input.held(key) || input.taken(key)))) rec->key(key, down);
     if (!down) {
         input.setTaken(key, false);
     } else if (input.taken(key)) {
         return;  // held since a dialogue took it: a repeat
-    } else if (isAdvanceKey(key) && !input.held(key) && clickAdvanceControl(engine)) {
+    } else if (isAdvanceKey(key) && !input.held(key) &&
+               queueClick(engine, engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr)) {
         input.setTaken(key, true);
         return;
     }
     bool fresh = down && !input.held(key);
     input.setKey(key, down);
-    if (fresh && isBackKey(key)) clickBackControl(engine);
+    if (fresh && isBackKey(key))
+        queueClick(engine, engine.scene() ? findBackControl(*engine.scene()) : nullptr);
 }
 
 }  // namespace fh

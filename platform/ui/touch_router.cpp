@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/input_recorder.h"
 #include "platform/ui/touch_slot.h"
 #include "platform/ui/widgets.h"
 
@@ -72,6 +73,7 @@ void TouchRouter::attach(Finger& f, Button* b) {
     }
     holds_.push_back({b, 1});
     b->held = true;
+    if (auto* rec = engine_.service<InputRecorder>()) rec->tap(*b, InputRecorder::Tap::Press);
     engine_.queue([b] {
         if (b->live()) b->press();
     });
@@ -84,7 +86,10 @@ void TouchRouter::detach(Finger& f, bool click) {
     if (!h || --h->fingers > 0) return;
     std::erase_if(holds_, [b](const Hold& x) { return x.button == b; });
     b->held = false;
+    auto* rec = engine_.service<InputRecorder>();
+    if (rec) rec->tap(*b, InputRecorder::Tap::Release);
     engine_.queue([b] { b->release(); });
+    if (click && rec) rec->tap(*b, InputRecorder::Tap::Click);
     if (click)
         engine_.queue([b] {
             if (b->live()) b->click();
