@@ -42,8 +42,8 @@ std::string crowdScene(int count, float spacing, std::vector<fh::Vec3>& starts) 
     fh::readWholeFile(std::string(FH_CONTENT_DIR) + "/scenes/Levele1.json", text);
     json level = json::parse(text);
     for (auto& o : level["objects"]) {
-        if (o["name"] != "Enemies") continue;
-        json goblin = o["children"][0];
+        if (o.value("name", "") != "Enemies") continue;
+        json goblin = o["children"][0];  // an instance of the goblin prefab
         o["children"] = json::array();
         for (int i = 0; i < count; ++i) {
             json g = goblin;
@@ -53,11 +53,10 @@ std::string crowdScene(int count, float spacing, std::vector<fh::Vec3>& starts) 
             g["name"] = name;
             g["pos"] = {x, -1.25, 0};
             starts.push_back({x, -1.25f, 0});
-            for (auto& c : g["components"]) {
-                if (c["class"].get<std::string>().rfind("AI", 0) == 0) c["ChasR"] = 1e6;
-                if (c["class"] == "EnemyAttack") c["damage"] = 0;
-                if (c["class"] == "EnemyHealth") c["health"] = "Enemies/" + name + "/Bar";
-            }
+            // All alerted whatever the distance; their blows do no harm.
+            json& self = g["override"]["."];
+            for (const char* ai : {"AI", "AINija", "AINijaPlse", "AIBnt"}) self[ai]["ChasR"] = 1e6;
+            self["EnemyAttack"]["damage"] = 0;
             o["children"].push_back(g);
         }
     }

@@ -80,7 +80,8 @@ std::unique_ptr<Scene> GameRig::Scenes::build(Engine& e, const std::string& name
     auto it = made_.find(name);
     if (it == made_.end()) return files_.build(e, name, error);
     return SceneLibrary::buildFromText(e, name, files_.indexOf(name), it->second, name + ".json",
-                                       error);
+                                       error, "",
+                                       [this](const std::string& n) { return files_.prefab(n); });
 }
 
 std::vector<std::string> builtScenes(const RigPaths& paths) {
