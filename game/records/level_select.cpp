@@ -50,7 +50,11 @@ std::string MobileNew::sceneOf(int n) {
 
 void MobileNew::selectLevel(int n) {
     if (!unlocked(n)) return;
-    currentMarks[n] = 2;  // stored by this frame's tick, before the scene changes
+    // Only the level entered is current: a mark left by a run that never came
+    // back to the menu (the game closed inside a level) would otherwise put
+    // that level's rules, such as level 11's camera heights, on this one.
+    // Stored by this frame's tick, before the scene changes.
+    for (int m = 1; m <= kLevelCount; ++m) currentMarks[m] = m == n ? 2 : 0;
     engine().loadScene(sceneOf(n));
     setTimeScale(1);
 }
