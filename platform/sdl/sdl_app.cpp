@@ -14,6 +14,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/input_recorder.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/touch_router.h"
 
 namespace fh {
@@ -21,7 +22,6 @@ namespace fh {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kReferenceW = 1280, kReferenceH = 720;  // the size the game is laid out for
 
 // Holds the loop to 60 frames a second when presenting does not wait for
 // the display: no vsync, the software renderer (which claims vsync but does
@@ -135,17 +135,13 @@ private:
 
     bool idle() const { return background_ || minimized_; }
 
-    // Where the game is drawn: the whole window ("fit"), or the largest
-    // whole multiple of the reference 1280x720 that fits, centred between
-    // bars ("integer": crisp pixels); a window smaller than one multiple fits.
+    // Where the game is drawn: the scaling mode the player chose.
     SDL_Rect gameArea() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (engine_.prefs().text("display.scale", "fit") != "integer") return {0, 0, w, h};
-        int k = std::min(w / kReferenceW, h / kReferenceH);
-        if (k < 1) return {0, 0, w, h};
-        return {(w - k * kReferenceW) / 2, (h - k * kReferenceH) / 2, k * kReferenceW,
-                k * kReferenceH};
+        ScreenRect r = fh::gameArea(w, h, engine_.prefs().text("display.scale", "fit") == "integer");
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                static_cast<int>(r.h)};
     }
 
     void updateScreen() {

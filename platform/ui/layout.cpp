@@ -1,5 +1,6 @@
 #include "platform/ui/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/widgets.h"
@@ -8,6 +9,15 @@ namespace fh {
 
 namespace {
 constexpr float kDefaultSize = 100;
+constexpr int kReferenceW = 1280, kReferenceH = 720;  // the size the game is laid out for
+}  // namespace
+
+ScreenRect gameArea(int w, int h, bool integer) {
+    auto f = [](int v) { return static_cast<float>(v); };
+    int k = integer ? std::min(w / kReferenceW, h / kReferenceH) : 0;
+    if (k < 1) return {0, 0, f(w), f(h)};
+    return {f((w - k * kReferenceW) / 2), f((h - k * kReferenceH) / 2), f(k * kReferenceW),
+            f(k * kReferenceH)};
 }
 
 Canvas* canvasOf(const SceneObject& o) {

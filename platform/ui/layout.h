@@ -27,6 +27,12 @@ struct ScreenSize {
     float w = 1920, h = 1080;
 };
 
+// Where the game is drawn in a window of w x h pixels: all of it ("fit"),
+// or with `integer` the largest whole multiple of the reference 1280x720
+// that fits, centred between bars (crisp pixels); a window smaller than
+// one multiple is fitted.
+ScreenRect gameArea(int w, int h, bool integer);
+
 // The canvas the object belongs to (itself or its nearest ancestor), or null.
 Canvas* canvasOf(const SceneObject& o);
 // Pixels per reference pixel for this screen.

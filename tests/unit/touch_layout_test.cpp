@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "content_scene.h"
+#include "platform/audio/sound_source.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/touch_layout.h"
 #include "platform/ui/touch_slot.h"
 #include "platform/ui/widgets.h"
@@ -82,6 +84,39 @@ TEST(TouchLayout, StoredPlacesRoundTripAndDamageFallsBack) {
     EXPECT_FLOAT_EQ(touchOpacity(prefs), 0.3f);
     resetTouchLayout(prefs);
     EXPECT_TRUE(prefs.entries().empty());
+}
+
+TEST(DisplayArea, FitFillsTheWindowIntegerKeepsWholeMultiples) {
+    struct Case {
+        int w, h;
+        bool integer;
+        ScreenRect want;
+    } cases[] = {
+        {1920, 1080, false, {0, 0, 1920, 1080}},
+        {1920, 1080, true, {320, 180, 1280, 720}},
+        {2560, 1440, true, {0, 0, 2560, 1440}},
+        {2800, 1500, true, {120, 30, 2560, 1440}},
+        {1000, 600, true, {0, 0, 1000, 600}},  // smaller than one multiple: fitted
+    };
+    for (const Case& c : cases) {
+        ScreenRect r = gameArea(c.w, c.h, c.integer);
+        EXPECT_EQ(r.x, c.want.x) << c.w << "x" << c.h;
+        EXPECT_EQ(r.y, c.want.y) << c.w << "x" << c.h;
+        EXPECT_EQ(r.w, c.want.w) << c.w << "x" << c.h;
+        EXPECT_EQ(r.h, c.want.h) << c.w << "x" << c.h;
+    }
+}
+
+TEST(GroupVolume, TheSlidersScaleMusicAndEffectsApart) {
+    Prefs prefs;
+    EXPECT_EQ(groupVolume(prefs, true), 1);
+    EXPECT_EQ(groupVolume(prefs, false), 1);
+    prefs.set("music", "40");
+    prefs.set("effects", "250");
+    EXPECT_FLOAT_EQ(groupVolume(prefs, true), 0.4f);
+    EXPECT_EQ(groupVolume(prefs, false), 1);
+    prefs.set("effects", "-3");
+    EXPECT_EQ(groupVolume(prefs, false), 0);
 }
 
 class controlsPage : public ContentScene {};
