@@ -23,4 +23,20 @@ void HeroMark::follow() {
     object().setPosition({hero->object().position().x, p.y, p.z});
 }
 
+void FaceTarget::bind(ClassBinder<FaceTarget>& b) {
+    b.field("target", &FaceTarget::target);
+    b.field("deadZone", &FaceTarget::deadZone);
+}
+
+void FaceTarget::start() {
+    sprite_ = sibling<SpriteRenderer>();
+}
+
+void FaceTarget::tick() {
+    if (!target || !sprite_) return;
+    float dx = target->position().x - object().position().x;
+    if (dx < -deadZone) sprite_->flipX = true;
+    if (dx > deadZone) sprite_->flipX = false;
+}
+
 }  // namespace fh

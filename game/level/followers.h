@@ -3,9 +3,10 @@
 // `followed` ("Id"), at its own height and depth. HeroMark keeps its object level with
 // the live hero along the floor: a scene field that must name "the hero"
 // (the adversary's Player) names the mark, whichever of the four heroes
-// is playing.
+// is playing. FaceTarget turns its object's sprite towards `target`.
 #include "platform/core/component.h"
 #include "platform/core/registry.h"
+#include "platform/render/drawables.h"
 
 namespace fh {
 
@@ -27,6 +28,22 @@ public:
 
 private:
     void follow();
+};
+
+// Mirrors the sprite on the same object so that it faces `target` (the
+// adversary turns to the hero who jumped over him). The drawing faces right
+// unmirrored; within `deadZone` of the target it keeps the way it faces.
+class FaceTarget : public Component {
+public:
+    static void bind(ClassBinder<FaceTarget>& b);
+    void start() override;
+    void tick() override;
+
+    ObjRef target;          // the object to face
+    float deadZone = 0.1f;  // world units either side where it does not turn
+
+private:
+    Ref<SpriteRenderer> sprite_;
 };
 
 }  // namespace fh

@@ -38,6 +38,7 @@ void registerEnemies(Registry& r) {
     r.add<IdilAttack>("IdilAttack");
     r.add<HehlthIdle>("HehlthIdle");
     r.add<HeroMark>("HeroMark");
+    r.add<FaceTarget>("FaceTarget");
     // The switch puzzle of level 19, the brief displays, the follower.
     r.add<A19>("A19");
     r.add<G19>("G19");
