@@ -1,3 +1,4 @@
+#include "game/level/conveyor.h"
 #include "game/level/fading_stone.h"
 #include "game/level/guard_pack.h"
 #include "game/level/jump_pad.h"
@@ -11,6 +12,7 @@ void registerMechanics(Registry& r) {
     r.add<TimedSpikes>("TimedSpikes");
     r.add<FadingStone>("FadingStone");
     r.add<GuardPack>("GuardPack");
+    r.add<Conveyor>("Conveyor");
 }
 
 }  // namespace fh

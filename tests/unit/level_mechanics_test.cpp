@@ -1,6 +1,6 @@
 // The mechanics of the later levels with the real physics: springs in the
 // floor, spikes that rise and sink in a beat, stones that fade away, packs
-// of guards.
+// of guards, conveyor belts.
 #include <algorithm>
 
 #include "game/level/enemy_ai.h"
@@ -180,6 +180,28 @@ TEST_F(LevelMechanics, APackIsAlertedAsAWholeWhenOneOfItsGuardsIs) {
     frames(60);
     EXPECT_LT(at("Far").x, 4.5f);
     EXPECT_FLOAT_EQ(at("Lone").x, 5.2f);
+}
+
+TEST_F(LevelMechanics, BeltsCarryTheHeroStandingOnThemOnceEvenAtTheirSeam) {
+    // Two belts end to end in the floor from x = -1 to 3, carrying 1 unit a
+    // second to the right; the hero stands still at x = 0.
+    auto belt = [](const std::string& name, float x) {
+        return R"({"name": ")" + name + R"(", "pos": [)" + std::to_string(x) +
+               R"(, -0.2, 0], "components": [{"class": "Body", "type": "static"},
+                 {"class": "BoxCollider", "size": [2, 0.4]}, {"class": "Conveyor", "speed": 1}]})";
+    };
+    start(groundHeroAnd(belt("Belt1", 0) + "," + belt("Belt2", 2)));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    frames(60);
+    EXPECT_NEAR(at("Hero").x, 1, 0.05f);
+    frames(60);  // over the seam at x = 1: still 1 unit a second
+    EXPECT_NEAR(at("Hero").x, 2, 0.05f);
+    frames(120);  // off the end of the last belt: the floor holds still
+    EXPECT_NEAR(at("Hero").x, 3, 0.05f);
+    // Running against a belt: the hero's 3 units a second less its 1.
+    engine->input().setKey(Key::Left, true);
+    frames(60);
+    EXPECT_NEAR(at("Hero").x, 1, 0.1f);
 }
 
 }  // namespace
