@@ -118,5 +118,36 @@ TEST_F(RenderBlits, RegionOutsideItsAtlasPictureIsLeftOutAndReported) {
         << reports[0];
 }
 
+TEST_F(RenderBlits, AtlasPicturesAreReadWhenTheSceneFirstLooksThemUp) {
+    auto r = make(Backend::Blits);
+    const AtlasRegion* hero = r->atlases().find("hero");
+    ASSERT_TRUE(hero && hero->page);
+    EXPECT_FALSE(hero->page->read) << "not read before anything is drawn";
+    r->draw(*scene, 1280, 720);
+    EXPECT_TRUE(hero->page->read);
+}
+
+TEST_F(RenderBlits, AtlasPictureThatCannotBeReadIsReportedOnceAndDrawsNothing) {
+    // A PNG header whose pixels are missing: its size is known at start,
+    // the damage is found when the scene first uses it.
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                  'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 64};
+    test::writeBytes((dir.path() / "atlas/cut.png").string(),
+                     std::string(reinterpret_cast<const char*>(head), sizeof head));
+    test::writeBytes((dir.path() / "atlas/cut.json").string(), R"({"image": "cut.png",
+        "regions": {"ghost": {"x": 0, "y": 0, "w": 64, "h": 64, "pivot": [0.5, 0.5],
+                              "pixelsPerUnit": 100}}})");
+    auto r = make(Backend::Blits);
+    auto ghost = scenes.fromText(R"({"objects": [{"name": "Camera", "pos": [0, 0, -10],
+        "components": [{"class": "Camera", "background": [0.2, 0.3, 0.5]}]},
+        {"name": "Ghost", "components": [{"class": "SpriteRenderer", "sprite": "ghost"}]}]})");
+    ASSERT_TRUE(ghost);
+    for (int i = 0; i < 3; ++i) r->draw(*ghost, 1280, 720);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("cut.png: cannot read the atlas picture"), std::string::npos)
+        << reports[0];
+    EXPECT_TRUE(test::near(screen.pixel(640, 360), {51, 77, 128, 255}));
+}
+
 }  // namespace
 }  // namespace fh

@@ -13,12 +13,42 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kPlaceholderAtlas = "placeholder";
+
+// The size a PNG file states in its header, without reading its pixels.
+bool pngSize(const std::string& path, int& w, int& h) {
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, head) || !std::equal(head + 12, head + 16, "IHDR"))
+        return false;
+    auto be = [&](int at) {
+        return static_cast<int>(uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 |
+                                uint32_t{head[at + 2]} << 8 | head[at + 3]);
+    };
+    w = be(16);
+    h = be(20);
+    return w > 0 && h > 0;
+}
+}  // namespace
+
+SDL_Surface* AtlasPage::pixels() {
+    if (tried || image.empty()) return read;
+    tried = true;
+    SDL_Surface* s = IMG_Load(image.c_str());
+    if (s) {
+        read = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+    }
+    if (!read && report)
+        (*report)(image, image + ": cannot read the atlas picture: " + std::string(SDL_GetError()));
+    return read;
 }
 
 AtlasSet::~AtlasSet() {
     for (auto& p : pages_) {
         if (p->texture) SDL_DestroyTexture(p->texture);
-        if (p->pixels) SDL_FreeSurface(p->pixels);
+        if (p->read) SDL_FreeSurface(p->read);
     }
 }
 
@@ -52,22 +82,25 @@ bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Keep
         return false;
     }
     std::string image = (fs::path(jsonPath).parent_path() / j["image"].get<std::string>()).string();
-    SDL_Surface* s = IMG_Load(image.c_str());
-    if (!s) {
-        error = image + ": cannot read the atlas picture: " + IMG_GetError();
-        return false;
-    }
-    float tw = static_cast<float>(s->w), th = static_cast<float>(s->h);
     auto page = std::make_unique<AtlasPage>();
     SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
     if (keep == Keep::Pixels) {
-        page->pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        if (!page->pixels) {
-            error = image + ": cannot read the atlas picture's pixels: " + SDL_GetError();
+        // Read when first drawn from; its header tells its size now.
+        if (!pngSize(image, w, h)) {
+            error = image + ": cannot read the atlas picture: not a PNG file";
             return false;
         }
+        page->image = image;
+        page->report = &report;
     } else {
+        SDL_Surface* s = IMG_Load(image.c_str());
+        if (!s) {
+            error = image + ": cannot read the atlas picture: " + IMG_GetError();
+            return false;
+        }
+        w = s->w;
+        h = s->h;
         t = SDL_CreateTextureFromSurface(renderer, s);
         SDL_FreeSurface(s);
         if (!t) {
@@ -78,6 +111,7 @@ bool AtlasSet::loadOne(SDL_Renderer* renderer, const std::string& jsonPath, Keep
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         page->texture = t;
     }
+    float tw = static_cast<float>(w), th = static_cast<float>(h);
     AtlasPage* owner = pages_.emplace_back(std::move(page)).get();
     try {
         for (auto& [name, r] : j["regions"].items()) {

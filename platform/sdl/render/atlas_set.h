@@ -2,7 +2,10 @@
 // The atlases built by fh-atlas (NAME.png and its NAME.json index) and their
 // regions by name. For a GPU the pictures become textures of the renderer;
 // for the software backend they stay pixels in memory, which it scales from
-// once per size (a texture would keep a second copy of every pixel).
+// once per size (a texture would keep a second copy of every pixel), and
+// each is read from its file only when a scene first looks up one of its
+// regions: a scene uses a few of the atlases, and reading the pictures is
+// most of the start-up and most of the memory.
 #include <SDL.h>
 
 #include <memory>
@@ -17,8 +20,15 @@ namespace fh {
 
 // One atlas picture.
 struct AtlasPage {
-    SDL_Surface* pixels = nullptr;   // ARGB8888, when kept as pixels
     SDL_Texture* texture = nullptr;  // when kept as a texture
+    // When kept as pixels: ARGB8888, read from `image` at the first call;
+    // null (reported once) if the file cannot be read.
+    SDL_Surface* pixels();
+
+    std::string image;  // the picture's file, when kept as pixels
+    ReportOnce* report = nullptr;
+    SDL_Surface* read = nullptr;
+    bool tried = false;
 };
 
 struct AtlasRegion {

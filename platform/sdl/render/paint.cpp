@@ -37,7 +37,14 @@ void Frame::corners(SDL_FPoint out[4]) const {
 const AtlasRegion* Painter::region(const std::string& name) {
     if (name.empty()) return nullptr;
     const AtlasRegion* r = atlases_.find(name);
-    if (!r) reportMissing(name);
+    if (!r) {
+        reportMissing(name);
+        return nullptr;
+    }
+    // Read the region's atlas now, even if the region is off screen: the
+    // pictures of a scene's objects are read in its first frame, not when
+    // an object first comes into view in the middle of play.
+    if (r->page) r->page->pixels();
     return r;
 }
 

@@ -103,7 +103,7 @@ SDL_Texture* ScaledPictures::picture(const AtlasRegion& r, int w, int h, Orienta
             std::min(255, (tint.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep));
     Key k{&r, w, h, o.bits(), packed(tint)};
     if (Entry* e = find(k)) return e->texture;
-    SDL_Surface* page = r.page ? r.page->pixels : nullptr;
+    SDL_Surface* page = r.page ? r.page->pixels() : nullptr;
     if (!page || w <= 0 || h <= 0) return keep(k, nullptr);
     // The region at its size along its own axes, then laid on the screen's.
     int sw = o.turned ? h : w, sh = o.turned ? w : h;
