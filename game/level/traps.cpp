@@ -25,10 +25,9 @@ void Trap2::onTrigger(const Contact& c) {
     log("player");
 }
 
-void RotiionTrap::bind(ClassBinder<RotiionTrap>& b) {
-    b.field("rotion", &RotiionTrap::turn);
-    b.field("Speed", &RotiionTrap::Speed);
-    b.field("Smooth", &RotiionTrap::step, Access::Private);
+void TurningTrap::turnThisTick() {
+    step = deltaTime() * speed;
+    object().rotate(turn * step);
 }
 
 void RotiionTrap::tick() {
@@ -41,19 +40,7 @@ void RotiionTrap::tick() {
         return;  // the turn back starts next tick
     }
     if (turn.z != 10 && turn.z != -10) return;
-    step = deltaTime() * Speed;
-    object().rotate(turn * step);
-}
-
-void RotiionTrap2::bind(ClassBinder<RotiionTrap2>& b) {
-    b.field("rotino", &RotiionTrap2::turn);
-    b.field("Speed", &RotiionTrap2::Speed);
-    b.field("Smooth", &RotiionTrap2::step, Access::Private);
-}
-
-void RotiionTrap2::tick() {
-    step = deltaTime() * Speed;
-    object().rotate(turn * step);
+    turnThisTick();
 }
 
 }  // namespace fh
