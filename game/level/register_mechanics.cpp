@@ -2,6 +2,7 @@
 #include "game/level/fading_stone.h"
 #include "game/level/guard_pack.h"
 #include "game/level/jump_pad.h"
+#include "game/level/lightning.h"
 #include "game/level/register_level.h"
 #include "game/level/timed_spikes.h"
 
@@ -13,6 +14,7 @@ void registerMechanics(Registry& r) {
     r.add<FadingStone>("FadingStone");
     r.add<GuardPack>("GuardPack");
     r.add<Conveyor>("Conveyor");
+    r.add<Lightning>("Lightning");
 }
 
 }  // namespace fh

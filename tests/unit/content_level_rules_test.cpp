@@ -26,7 +26,7 @@ const std::vector<LevelRules> kLevels = {
     {5, {"Box5"}, 50}, {6, {"Box6"}, 50},   {7, {"Box7"}, 50},    {8, {"Sc", "Box8"}, 80},
     {9, {"Box9"}, 80}, {10, {"Box10"}, 50}, {11, {"Box11"}, 1e9}, {12, {"Box12"}, 50},
     {13, {"Box13"}, 50}, {14, {"Box14"}, 50}, {15, {"Box15"}, 50}, {16, {"Box16"}, 50},
-    {17, {}, 50},
+    {17, {}, 50}, {18, {}, 50},
     {19, {"Box19", "A19", "G19", "M19"}, 50},
     // Level 20 ends through its second talk: its flag stands out of reach in the end wall.
     {20, {"Box20", "Box2020", "TextIdle", "TextIdli", "IdilAttack", "HehlthIdle", "Camt", "HeroMark"}, 1e9},

@@ -1,6 +1,6 @@
 // The mechanics of the later levels with the real physics: springs in the
 // floor, spikes that rise and sink in a beat, stones that fade away, packs
-// of guards, conveyor belts.
+// of guards, conveyor belts, lightning.
 #include <algorithm>
 
 #include "game/level/enemy_ai.h"
@@ -202,6 +202,38 @@ TEST_F(LevelMechanics, BeltsCarryTheHeroStandingOnThemOnceEvenAtTheirSeam) {
     engine->input().setKey(Key::Left, true);
     frames(60);
     EXPECT_NEAR(at("Hero").x, 1, 0.1f);
+}
+
+TEST_F(LevelMechanics, LightningGlowsOnItsMarkThenStrikesTheHeroStandingThere) {
+    // Strikes for 0.5 of every 2 seconds, the mark glowing 0.5 before; the
+    // hero stands on the spot. The Recorder notes each touch of the bolt.
+    start(groundHeroAnd(R"({"name": "Spot", "components": [
+        {"class": "Lightning", "period": 2, "strike": 0.5, "warn": 0.5,
+         "mark": "Spot/Mark", "bolt": "Spot/Bolt"}],
+      "children": [{"name": "Mark"}, {"name": "Bolt", "components": [
+        {"class": "BoxCollider", "isTrigger": true, "size": [0.7, 3], "offset": [0, 1.5, 0]},
+        {"class": "Recorder"}]}]})"));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    SceneObject* mark = obj("Spot")->children().at(0);
+    SceneObject* bolt = obj("Spot")->children().at(1);
+    struct Moment {
+        int frame;
+        bool marked, striking;
+    };
+    // Striking (0 to 0.5 s), quiet, the mark glowing (1.5 to 2), again.
+    const Moment moments[] = {{15, false, true}, {60, false, false}, {100, true, false},
+                              {125, false, true}, {160, false, false}};
+    int at = 0;
+    for (const Moment& m : moments) {
+        frames(m.frame - at);
+        at = m.frame;
+        EXPECT_EQ(mark->shownSelf(), m.marked) << m.frame;
+        EXPECT_EQ(bolt->shownSelf(), m.striking) << m.frame;
+    }
+    // The hero was struck once by each strike.
+    auto& touches = bolt->get<Recorder>()->entries;
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].tag, "Not");
 }
 
 }  // namespace
