@@ -97,6 +97,59 @@ TEST_P(contentLevelRules, TheLevelsRulesSitOnItsObjects) {
 INSTANTIATE_TEST_SUITE_P(Levels, contentLevelRules, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level" + std::to_string(info.param.n); });
 
+// Levels 21 to 24, past the adversary: no level-cleared operation, restarts through level
+// select, the end panel leads back to the menu, and (the in-level controls
+// choosing no hero there) the touch buttons call each hero's own
+// movement and sword.
+class contentLateLevels : public LevelScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(contentLateLevels, EndWithoutAClearedMarkAndDriveTheHeroDirectly) {
+    const int n = GetParam();
+    const std::string scene = "Levele" + std::to_string(n);
+    if (!fs::exists(contentDir() / "scenes" / (scene + ".json"))) GTEST_SKIP() << scene << " is not built yet";
+    ASSERT_TRUE(load(scene)) << error();
+    EXPECT_NE(first("tslsk"), nullptr);
+    const std::vector<std::string> restart{"MobileNew.b" + std::to_string(n)};
+    for (const char* path : {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart",
+                             "Hud/EndPanel/EndRestart"})
+        EXPECT_EQ(ops(clicks(path)), restart) << path;
+    const std::vector<std::string> back{"MobileGood.Back"};
+    for (const char* path : {"Hud/EndPanel/NextButton", "Hud/EndPanel/EndMenu", "Hud/PauseMenu/MenuButton"})
+        EXPECT_EQ(ops(clicks(path)), back) << path;
+    if (SceneObject* goal = object("Goal")) {
+        EXPECT_TRUE(goal->get<EventRelay>()->onRelay.empty());
+    }
+    EXPECT_FLOAT_EQ(object("Camera")->position().y, 0.75f);
+
+    struct Slot {
+        const char* path;
+        std::vector<std::string> press, release;
+    };
+    const std::vector<Slot> slots = {
+        {"Hud/PlayPanel/LeftButton", {"PlayerMove.MobileLift"}, {"PlayerMove.MobileStop"}},
+        {"Hud/PlayPanel/RightButton", {"PlayerMove.MobileRight"}, {"PlayerMove.MobileStop"}},
+        {"Hud/PlayPanel/JumpButton", {"PlayerMove.MobileJump"}, {}},
+        {"Hud/PlayPanel/AttackButton", {"Attack.MobileAttack"}, {}},
+    };
+    auto each = [](const std::vector<std::string>& one) {
+        std::vector<std::string> out;
+        for (int h = 0; h < 4; ++h) out.insert(out.end(), one.begin(), one.end());
+        return out;
+    };
+    for (const Slot& s : slots) {
+        auto* button = object(s.path)->get<Button>();
+        ASSERT_NE(button, nullptr) << s.path;
+        EXPECT_EQ(ops(button->onPress), each(s.press)) << s.path;
+        EXPECT_EQ(ops(button->onRelease), each(s.release)) << s.path;
+        std::vector<std::string> heroes;
+        for (auto& b : button->onPress) heroes.push_back(b.targetObject);
+        EXPECT_EQ(heroes, (std::vector<std::string>{"Mharb", "Nija", "NijaPlse", "Bnt"})) << s.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, contentLateLevels, ::testing::Range(21, 25),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
+
 class contentLevel8 : public LevelScene {};
 
 TEST_F(contentLevel8, TheSpringShowsItsNoteAndEveryHeroCarriesTheHint) {
