@@ -1,5 +1,6 @@
 #include "game/screens/register_screens.h"
 
+#include "game/screens/level_button_state.h"
 #include "game/screens/menu_panels.h"
 #include "game/screens/progress_meter.h"
 #include "game/screens/scene_sound.h"
@@ -20,6 +21,7 @@ void registerMenus(Registry& r) {
     r.add<ScriptMYVector>("ScriptMYVector");
     r.add<ScripMy>("ScripMy");
     r.add<SwitchLight>("SwitchLight");
+    r.add<LevelButtonState>("LevelButtonState");
 }
 
 }  // namespace fh

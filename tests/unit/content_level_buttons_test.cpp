@@ -1,11 +1,13 @@
 // The main menu's level buttons (content/scenes/Games.json): a level whose
 // scene is not built yet must look unavailable, with a "soon" mark a player
-// can read, and every button after the first carries a lock.
+// can read, every button after the first carries a lock, and every button
+// shows its level's marks.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "content_scene.h"
+#include "game/screens/level_button_state.h"
 #include "platform/ui/widgets.h"
 
 namespace fh::test {
@@ -65,18 +67,48 @@ TEST_F(contentLevelButtons, UnbuiltLevelsLookUnavailableWithAReadableSoonMark) {
 }
 
 TEST_F(contentLevelButtons, BuiltLevelsAreEnteredByTheirButtons) {
-    // The level buttons 1 to 24 call the level-select operation of their
-    // level; a built level has no soon mark any more.
-    for (int n = 1; n <= 24; ++n) {
-        std::string name = "Level" + std::to_string(n);
-        if (!fs::exists(contentDir() / "scenes" / ("Levele" + std::to_string(n) + ".json")))
-            continue;
-        auto* button = object(name) ? object(name)->get<Button>() : nullptr;
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_EQ(button->onClick.size(), 1u) << name;
-        EXPECT_EQ(button->onClick[0].targetClass, "MobileNew") << name;
-        EXPECT_EQ(button->onClick[0].op, "b" + std::to_string(n)) << name;
-        EXPECT_EQ(object(name + "Soon"), nullptr) << name << " is built but still marked soon";
+    // Each level button calls the level-select operation of its level; a
+    // built level has no soon mark any more.
+    const std::vector<LevelButton> buttons = levelButtons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const LevelButton& b = buttons[i];
+        if (!fs::exists(contentDir() / "scenes" / (b.scene + ".json"))) continue;
+        auto* button = object(b.button) ? object(b.button)->get<Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << b.button;
+        ASSERT_EQ(button->onClick.size(), 1u) << b.button;
+        EXPECT_EQ(button->onClick[0].targetClass, "MobileNew") << b.button;
+        EXPECT_EQ(button->onClick[0].op, "b" + std::to_string(i + 1)) << b.button;
+        EXPECT_EQ(object(b.button + "Soon"), nullptr)
+            << b.button << " is built but still marked soon";
+    }
+}
+
+TEST_F(contentLevelButtons, EveryButtonShowsItsLevelsMarks) {
+    // One state per level, in level order, on an object that is always live;
+    // its lock and cleared badge are those of the level's own button.
+    SceneObject* states = object("LevelStates");
+    ASSERT_NE(states, nullptr);
+    EXPECT_EQ(states->parent(), nullptr);
+    EXPECT_TRUE(states->shownSelf());
+    const std::vector<LevelButton> buttons = levelButtons();
+    std::vector<LevelButtonState*> found;
+    for (auto& c : states->components())
+        if (auto* s = dynamic_cast<LevelButtonState*>(c.get())) found.push_back(s);
+    ASSERT_EQ(found.size(), buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const LevelButtonState& s = *found[i];
+        EXPECT_EQ(s.level, n);
+        SceneObject* button = object(buttons[i].button);
+        ASSERT_TRUE(s.cleared) << n;
+        EXPECT_EQ(s.cleared->parent(), button) << n;
+        EXPECT_FALSE(s.cleared->shownSelf()) << n;
+        if (n == 1 || n > 24) {
+            EXPECT_FALSE(s.lock) << n << " is always open";
+        } else {
+            ASSERT_TRUE(s.lock) << n;
+            EXPECT_EQ(s.lock.get(), object("Lock" + std::to_string(n))) << n;
+        }
     }
 }
 
