@@ -3,7 +3,9 @@
 #include "game/level/guard_pack.h"
 #include "game/level/jump_pad.h"
 #include "game/level/lightning.h"
+#include "game/level/race_clock.h"
 #include "game/level/register_level.h"
+#include "game/level/reserve.h"
 #include "game/level/timed_spikes.h"
 
 namespace fh {
@@ -15,6 +17,8 @@ void registerMechanics(Registry& r) {
     r.add<GuardPack>("GuardPack");
     r.add<Conveyor>("Conveyor");
     r.add<Lightning>("Lightning");
+    r.add<Reserve>("Reserve");
+    r.add<RaceClock>("RaceClock");
 }
 
 }  // namespace fh
