@@ -4,15 +4,23 @@
 // right and back as if the hero ran, so the world moves on screen in every
 // frame, as it does in play; the menu is measured as it sits.
 //
+// Each iteration draws the frame's own draw list a second time through
+// plain SDL calls (bare_draw.h), the baseline; the reported time is the
+// engine's frame alone.
+//
 // Counters (from the timed loop itself):
-//   allocs  heap allocations per frame on the frame's thread (0 is the aim)
-//   shapes  pictures and shapes drawn per frame
+//   allocs   heap allocations per frame on the frame's thread (0 is the aim)
+//   shapes   pictures and shapes drawn per frame
+//   bare_ms  the same draw list through plain SDL calls
+//   vs_bare  the engine's whole frame (update included) over bare_ms
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "bench/bare_draw.h"
 #include "platform/core/scene.h"
 #include "platform/render/drawables.h"
 #include "platform/sdl/render/view.h"
@@ -73,16 +81,30 @@ void BM_Level_Frame(benchmark::State& state, const std::string& scene) {
         state.SkipWithError(level.error().c_str());
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    fh::bench::BareDraw bare(level.rig().sdl());
     uint64_t allocs = 0, frames = 0, shapes = 0;
+    double engineSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
+        auto t0 = Clock::now();
         fh::testing::AllocationWindow window;
         level.frame();
         allocs += window.count();
+        auto t1 = Clock::now();
+        bare.draw(level.rig().renderer().lastList(), {0, 0, 0, 255});
+        auto t2 = Clock::now();
+        double engine = std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += engine;
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(engine);
         shapes += static_cast<uint64_t>(level.rig().renderer().lastFrame().shapes);
         ++frames;
     }
-    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["shapes"] = static_cast<double>(shapes) / static_cast<double>(frames);
+    auto perFrame = [frames](double v) { return v / static_cast<double>(frames); };
+    state.counters["allocs"] = perFrame(static_cast<double>(allocs));
+    state.counters["shapes"] = perFrame(static_cast<double>(shapes));
+    state.counters["bare_ms"] = 1000 * perFrame(bareSeconds);
+    state.counters["vs_bare"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
 }
 
 // The menu and the levels, from the scene list.
@@ -92,6 +114,7 @@ const bool registered = [] {
             scene != "Time")
             continue;
         benchmark::RegisterBenchmark(("BM_Level_Frame/" + scene).c_str(), BM_Level_Frame, scene)
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -1,20 +1,19 @@
 #include "game/level/guard_pack.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "game/level/enemy_ai.h"
 
 namespace fh {
 
 namespace {
-// Every chase behaviour (one per hero kind) of every guard of the pack.
-std::vector<EnemyAI*> guardsOf(SceneObject& pack) {
-    std::vector<EnemyAI*> out;
+// Every chase behaviour (one per hero kind) of every guard of the pack, in
+// place: the pack asks in every frame, so it keeps no list.
+template <class Visit>
+void eachGuard(SceneObject& pack, Visit visit) {
     for (SceneObject* guard : pack.children())
         for (auto& c : guard->components())
-            if (auto* ai = dynamic_cast<EnemyAI*>(c.get())) out.push_back(ai);
-    return out;
+            if (auto* ai = dynamic_cast<EnemyAI*>(c.get())) visit(*ai);
 }
 }  // namespace
 
@@ -25,11 +24,11 @@ void GuardPack::bind(ClassBinder<GuardPack>& b) {
 
 void GuardPack::tick() {
     if (raised_) return;
-    std::vector<EnemyAI*> guards = guardsOf(object());
-    if (std::none_of(guards.begin(), guards.end(), [](EnemyAI* ai) { return ai->isAlerted(); }))
-        return;
+    bool alerted = false;
+    eachGuard(object(), [&alerted](EnemyAI& ai) { alerted = alerted || ai.isAlerted(); });
+    if (!alerted) return;
     raised_ = true;
-    for (EnemyAI* ai : guards) ai->alertRange = std::max(ai->alertRange, alarm);
+    eachGuard(object(), [this](EnemyAI& ai) { ai.alertRange = std::max(ai.alertRange, alarm); });
     log("pack");
 }
 
