@@ -2,8 +2,11 @@
 // stepped and drawn into an offscreen 1280x720 target. BM_Frame_Engine runs
 // the engine (frame, physics system, renderer); BM_Frame_Bare does the same
 // work by hand: Box2D stepping the same world and one SDL_RenderGeometry of
-// the same quads. BM_Frame_Engine's counter `vs_bare` is the ratio of the two
-// measured in the same run (aim: at most 1.3).
+// the same quads. BM_Frame_Engine's counter `vs_bare` is the ratio of the
+// two, each iteration running one frame of each (aim: at most 1.3); its
+// time is the engine's frame alone. The crates settle and fall asleep
+// there; in BM_Frame_EngineAwake sleep is off in both worlds, so every
+// crate is simulated in every step and physics is in the comparison.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -94,7 +97,8 @@ struct Bare {
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
 
-    Bare() {
+    explicit Bare(bool allowSleep = true) {
+        world.SetAllowSleeping(allowSleep);
         crates = fh::bench::addGroundAndCrates(world, kColumns, kRows, crateX, crateY);
         SDL_Surface* img = IMG_Load((kGenerated + "/atlas/placeholder.png").c_str());
         if (img) {
@@ -153,9 +157,10 @@ struct EngineFrame {
     std::unique_ptr<fh::Renderer> renderer;
     bool ok = false;
 
-    EngineFrame() {
+    explicit EngineFrame(bool allowSleep = true) {
         fh::registerPlatform(registry);
         fh::PhysicsSettings ps;
+        ps.allowSleep = allowSleep;
         physics = fh::makePhysicsSystem(ps);
         engine.addSystem(physics.get());
         engine.loadScene("Level");
@@ -177,12 +182,6 @@ struct EngineFrame {
     }
 };
 
-double secondsPerFrame(auto& work, int frames) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) work.frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
-}
-
 void BM_Frame_Bare(benchmark::State& state) {
     Bare bare;
     if (!bare.texture) {
@@ -193,28 +192,42 @@ void BM_Frame_Bare(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_Bare)->Unit(benchmark::kMillisecond);
 
-void BM_Frame_Engine(benchmark::State& state) {
-    EngineFrame work;
+// The engine's frame against the bare one, side by side in every iteration.
+void engineAgainstBare(benchmark::State& state, bool allowSleep) {
+    EngineFrame work(allowSleep);
     if (!work.ok) {
         state.SkipWithError("the level did not load");
         return;
     }
-    Bare bare;
-    // The ratio is measured here, on the same machine moments apart, since
-    // absolute times of shared machines are noisy across runs.
-    // Both are warmed up, then timed in alternating rounds; the best round
-    // of each counts, which keeps other load on the machine out of it.
-    secondsPerFrame(bare, 30);
-    secondsPerFrame(work, 30);
-    double bareTime = 1e9, engineTime = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        bareTime = std::min(bareTime, secondsPerFrame(bare, 20));
-        engineTime = std::min(engineTime, secondsPerFrame(work, 20));
+    Bare bare(allowSleep);
+    if (!bare.texture) {
+        state.SkipWithError("no placeholder atlas: build the game first");
+        return;
     }
-    for (auto _ : state) work.frame();
-    state.counters["vs_bare"] = engineTime / bareTime;
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        work.frame();
+        auto t1 = Clock::now();
+        bare.frame();
+        auto t2 = Clock::now();
+        double engine = std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += engine;
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(engine);
+    }
+    state.counters["vs_bare"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_Frame_Engine)->Unit(benchmark::kMillisecond);
+void BM_Frame_Engine(benchmark::State& state) {
+    engineAgainstBare(state, true);
+}
+BENCHMARK(BM_Frame_Engine)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Frame_EngineAwake(benchmark::State& state) {
+    engineAgainstBare(state, false);
+}
+BENCHMARK(BM_Frame_EngineAwake)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
