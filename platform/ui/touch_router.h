@@ -20,6 +20,9 @@
 //    with the finger; the page decides where it may stay.
 //  - Every finger down marks touch as the device in use (the overlay
 //    shows again after keys or a controller hid it).
+//  - The topmost button takes the finger, so a panel's full-screen dim
+//    carries a Button with no bindings: taps on the controls behind an open
+//    panel do nothing.
 //
 // Calls go through engine.queue(), so they run before the next frame's
 // ticks. Add the router to the engine's systems: it forgets the fingers'
