@@ -22,7 +22,9 @@
 //    shows again after keys or a controller hid it).
 //  - The topmost button takes the finger, so a panel's full-screen dim
 //    carries a Button with no bindings: taps on the controls behind an open
-//    panel do nothing.
+//    panel do nothing. In a level the pause menu and its panels each end
+//    with such a button on a canvas ordered between the touch buttons' and
+//    the panel's own, so the touch buttons under them take no taps either.
 //
 // Calls go through engine.queue(), so they run before the next frame's
 // ticks. Add the router to the engine's systems: it forgets the fingers'
