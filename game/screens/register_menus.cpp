@@ -6,6 +6,7 @@
 #include "game/screens/scene_sound.h"
 #include "game/screens/sound_setting.h"
 #include "game/screens/sound_stub.h"
+#include "game/screens/star_total_text.h"
 #include "game/screens/statistics.h"
 #include "game/screens/statistics_stub.h"
 #include "game/screens/switch_light.h"
@@ -22,6 +23,7 @@ void registerMenus(Registry& r) {
     r.add<ScripMy>("ScripMy");
     r.add<SwitchLight>("SwitchLight");
     r.add<LevelButtonState>("LevelButtonState");
+    r.add<StarTotalText>("StarTotalText");
 }
 
 }  // namespace fh
