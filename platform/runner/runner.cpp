@@ -310,8 +310,10 @@ int ScenarioRunner::run() {
         if (!text.empty() && text.back() == '\r') text.pop_back();
         size_t first = text.find_first_not_of(" \t");
         if (first == std::string::npos || text[first] == '#') continue;
+        const ScriptLine line(text.substr(first));
+        if (line.words.empty()) continue;  // only blanks of other kinds (\v, \f)
         try {
-            execute(ScriptLine(text.substr(first)));
+            execute(line);
         } catch (const ScriptError& e) {
             out_ << "ERROR line " << lineNo_ << ": " << e.what << "\n";
             status = 2;

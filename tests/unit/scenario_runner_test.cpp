@@ -117,6 +117,13 @@ TEST_F(Runner, PrintsShowValuesInScriptOrder) {
     EXPECT_EQ(line.rfind("ERROR line 8: ", 0), 0u) << line;
 }
 
+TEST_F(Runner, LinesOfOtherBlanksAreBlankLines) {
+    // A vertical tab or a form feed alone on a line is no command: it was
+    // read as one with no name.
+    EXPECT_EQ(run("load S\n\v\nframes 1\r\n\f \t\n  \v\f\r\nexpect scene S\n"), 0) << output;
+    EXPECT_NE(output.find("1 passed, 0 failed"), std::string::npos) << output;
+}
+
 TEST_F(Runner, StoreCommandsAndRestartKeepTheStore) {
     std::string store = (dir.path() / "keep.db").string();
     int rc = run(R"(store-int B1b 2
