@@ -1,3 +1,4 @@
+#include "game/level/beaten_count.h"
 #include "game/level/conveyor.h"
 #include "game/level/fading_stone.h"
 #include "game/level/guard_pack.h"
@@ -19,6 +20,7 @@ void registerMechanics(Registry& r) {
     r.add<Lightning>("Lightning");
     r.add<Reserve>("Reserve");
     r.add<RaceClock>("RaceClock");
+    r.add<BeatenCount>("BeatenCount");
 }
 
 }  // namespace fh
