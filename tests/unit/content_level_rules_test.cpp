@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "content_scene.h"
+#include "game/screens/in_level_controls.h"
 #include "platform/animation/event_relay.h"
 #include "platform/ui/widgets.h"
 
@@ -148,6 +149,45 @@ TEST_P(contentLateLevels, EndWithoutAClearedMarkAndDriveTheHeroDirectly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, contentLateLevels, ::testing::Range(21, 25),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
+
+// The arena and the time trial: no level-cleared operation anywhere; the
+// retries enter them again through level select; the scene hides the pause
+// menu and names the sounds of the mutes, since the controls' start call does
+// not run there; the arena's flag stands out of reach, the trial's is its
+// finish, behind the gate that marks the level.
+class contentOpenLevels : public LevelScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(contentOpenLevels, TheirRulesSitOnTheirObjects) {
+    int n = GetParam();
+    ASSERT_TRUE(load(n == 25 ? "noEnd" : "Time")) << error();
+    std::string retry = "MobileNew.b" + std::to_string(n);
+    for (const char* path : {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart"})
+        EXPECT_EQ(ops(clicks(path)), (std::vector<std::string>{retry})) << path;
+    EXPECT_TRUE(object("Goal")->get<EventRelay>()->onRelay.empty());
+    EXPECT_FALSE(object("Hud/PauseMenu")->shownSelf());
+    auto* controls = static_cast<MobileGood*>(first("MobileGood"));
+    ASSERT_NE(controls, nullptr);
+    EXPECT_TRUE(controls->backgroundSound);
+    EXPECT_TRUE(controls->effectsSound);
+    EXPECT_NE(first("tslsk"), nullptr);
+    if (n == 25) {
+        EXPECT_GT(object("Goal")->position().x, 40.0f);  // far outside the walls at 23
+        EXPECT_NE(first("Reserve"), nullptr);
+        EXPECT_NE(first("BeatenCount"), nullptr);
+    } else {
+        EXPECT_NE(first("Box26"), nullptr);
+        EXPECT_NE(first("RaceClock"), nullptr);
+        EXPECT_LT(object("Goal")->position().x + 1, 50.0f);  // Bnt's camera stops at 42
+        EXPECT_EQ(ops(clicks("Hud/EndPanel/NextButton")),
+                  (std::vector<std::string>{"MobileGood.Back"}));
+        EXPECT_EQ(ops(clicks("Hud/EndPanel/EndRestart")), (std::vector<std::string>{retry}));
+        EXPECT_EQ(ops(clicks("Hud/EndPanel/EndMenu")),
+                  (std::vector<std::string>{"MobileGood.Back"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, contentOpenLevels, ::testing::Values(25, 26),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
 class contentLevel8 : public LevelScene {};

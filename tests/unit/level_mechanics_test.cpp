@@ -1,10 +1,11 @@
 // The mechanics of the later levels with the real physics: springs in the
 // floor, spikes that rise and sink in a beat, stones that fade away, packs
-// of guards, conveyor belts, lightning.
+// of guards, conveyor belts, lightning, the arena's reserves.
 #include <algorithm>
 
 #include "game/level/enemy_ai.h"
 #include "game/level/hero_move.h"
+#include "game/level/reserve.h"
 #include "game/register.h"
 #include "physics_fixture.h"
 #include "platform/animation/animator.h"
@@ -234,6 +235,60 @@ TEST_F(LevelMechanics, LightningGlowsOnItsMarkThenStrikesTheHeroStandingThere) {
     auto& touches = bolt->get<Recorder>()->entries;
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].tag, "Not");
+}
+
+}  // namespace
+}  // namespace fh::test
+
+namespace fh::test {
+namespace {
+
+// A reserve of four hidden objects let out through two doors: one a second
+// (the first after half a second), two at most in play, each back in the
+// reserve after 2.5 seconds unless it was removed.
+const char* kReserve = R"({"objects": [
+  {"name": "DoorA", "pos": [-5, 1, 0]}, {"name": "DoorB", "pos": [5, 2, 0]},
+  {"name": "Pool", "components": [{"class": "Reserve", "every": 1, "first": 0.5, "most": 2,
+     "lasts": 2.5, "doorA": "DoorA", "doorB": "DoorB"}],
+   "children": [{"name": "C0", "shown": false}, {"name": "C1", "shown": false},
+                {"name": "C2", "shown": false}, {"name": "C3", "shown": false}]}]})";
+
+TEST_F(LevelMechanics, AReserveLetsItsObjectsOutInTurnAFewAtATime) {
+    start(kReserve);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    auto shown = [&](const char* n) { return obj(n)->shownSelf(); };
+    frames(40);  // 0.67 s: the first through door A
+    EXPECT_TRUE(shown("C0"));
+    EXPECT_FALSE(shown("C1"));
+    EXPECT_FLOAT_EQ(at("C0").x, -5);
+    EXPECT_FLOAT_EQ(at("C0").y, 1);
+    frames(60);  // 1.67 s: the second through door B
+    EXPECT_TRUE(shown("C1"));
+    EXPECT_FLOAT_EQ(at("C1").x, 5);
+    frames(60);  // 2.67 s: two in play, no third
+    EXPECT_FALSE(shown("C2"));
+    frames(30);  // 3.17 s: the first went back after 2.5 s, the third came out
+    EXPECT_FALSE(shown("C0"));
+    EXPECT_TRUE(shown("C2"));
+    EXPECT_FLOAT_EQ(at("C2").x, -5);
+    EXPECT_EQ(obj("Pool")->get<Reserve>()->released, 3);
+
+    // A pause stops the reserve: nothing goes back, nothing comes out.
+    engine->setTimeScale(0);
+    frames(300);
+    EXPECT_TRUE(shown("C1"));
+    EXPECT_FALSE(shown("C3"));
+    engine->setTimeScale(1);
+}
+
+TEST_F(LevelMechanics, AReserveWithoutDoorsShowsItsObjectsWhereTheyStand) {
+    start(R"({"objects": [{"name": "Pool", "components": [{"class": "Reserve", "first": 0,
+        "most": 1}], "children": [{"name": "C0", "shown": false, "pos": [3, 4, 0]}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    frames(2);
+    EXPECT_TRUE(obj("C0")->shownSelf());
+    EXPECT_FLOAT_EQ(at("C0").x, 3);
+    EXPECT_FLOAT_EQ(at("C0").y, 4);
 }
 
 }  // namespace
