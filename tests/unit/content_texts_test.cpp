@@ -172,6 +172,15 @@ bool isIcon(const SceneObject& o, const SceneObject& button) {
     return r.w * r.h < b.w * b.h / 3;
 }
 
+// A small picture laid out beside words (an icon before a label), not a
+// plate under them.
+bool isSidePicture(const SceneObject& o) {
+    if (!o.get<Image>() || !o.get<UiRect>()) return false;
+    constexpr float kIconArea = 64 * 64;  // screen pixels at 1280x720
+    ScreenRect r = controlRect(o, kScreen);
+    return r.w * r.h <= kIconArea;
+}
+
 float worldScale(const SceneObject& o) {
     float s = 1;
     for (const SceneObject* p = &o; p; p = p->parent()) s *= std::fabs(p->localScale().y);
@@ -269,6 +278,13 @@ TEST_F(contentTexts, NoLabelRunsOutOfItsBoxInAnyLanguage) {
                     if (!label->textKey.empty() && o->parent() && o->parent()->get<Button>())
                         for (SceneObject* icon : o->parent()->children()) {
                             if (icon == o || !isIcon(*icon, *o->parent())) continue;
+                            EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
+                                << where << ": the text runs into " << icon->name();
+                        }
+                    // ... and off a small picture beside it (a coin before "Coins").
+                    if (!label->textKey.empty() && o->parent() && !o->parent()->get<Button>())
+                        for (SceneObject* icon : o->parent()->children()) {
+                            if (icon == o || !isSidePicture(*icon)) continue;
                             EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
                                 << where << ": the text runs into " << icon->name();
                         }
