@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr ScreenSize kScreen{1280, 720};
 // Pixels at each end of a button that its words keep clear of.
 constexpr float kButtonEnds = 8;
+// The wooden frame of a card, in pixels at 1280x720.
+constexpr float kCardFrame = 16;
 // Scenes for the game's developers, never reached from the menus.
 const char* const kDeveloperScenes[] = {"Gallery", "Sandbox"};
 
@@ -211,6 +213,11 @@ bool place(const SceneObject& o, const Label& label, float pixelsPerUnit, Placem
                     float inset = std::min(kButtonEnds, out.container.w / 4);
                     out.container.x += inset;
                     out.container.w -= 2 * inset;
+                }
+                // Words on a shop card stay inside its wooden frame.
+                if (auto* card = p->get<Image>(); card && card->sprite == "panel/card") {
+                    out.container.x += kCardFrame;
+                    out.container.w -= 2 * kCardFrame;
                 }
                 break;
             }
