@@ -91,17 +91,52 @@ TEST_F(RenderBlits, LooksLikeTheBatchedGeometry) {
 
 TEST_F(RenderBlits, MadePicturesStayWithinTheirBudget) {
     ScaledPictures pictures(screen.renderer());
-    // A rounded box in many sizes, as a panel that grows frame by frame.
-    for (int w = 10; w < 110; ++w) {
-        ASSERT_TRUE(pictures.rounded(w, 40, 6, {255, 255, 255, 200}));
-        pictures.endFrame(10 * 40 * 40 * 4);
+    // Boxes that held their size are made; the one drawn in this frame is
+    // never dropped, however large.
+    for (int w = 10; w < 30; ++w)
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_GT(pictures.rounded(0, 0, w, 40, 6, {255, 255, 255, 200}), 0);
+            pictures.endFrame(10 * 40 * 40 * 4);
+        }
+    EXPECT_LE(pictures.bytes(), size_t{10 * 40 * 40 * 4} + 30 * 40 * 4);
+    for (int frame = 0; frame < 3; ++frame) {
+        pictures.rounded(0, 0, 1000, 500, 6, {1, 2, 3, 255});
+        pictures.endFrame(0);
     }
-    EXPECT_LE(pictures.bytes(), size_t{10 * 40 * 40 * 4} + 110 * 40 * 4);
-    // The one drawn in this frame is never dropped, however large.
-    SDL_Texture* big = pictures.rounded(1000, 500, 6, {1, 2, 3, 255});
-    pictures.endFrame(0);
     EXPECT_EQ(pictures.count(), 1u);
-    EXPECT_EQ(pictures.rounded(1000, 500, 6, {1, 2, 3, 255}), big);
+    EXPECT_EQ(pictures.bytes(), size_t{1000 * 500 * 4});
+}
+
+TEST_F(RenderBlits, RoundedBoxThatChangesSizeMakesNoPictureAndLooksTheSame) {
+    SDL_Renderer* sdl = screen.renderer();
+    auto drawn = [&](ScaledPictures& pictures, int w, int h, float radius, SDL_Color c) {
+        SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
+        SDL_RenderClear(sdl);
+        pictures.rounded(17, 23, w, h, radius, c);
+        pictures.endFrame(size_t{64} << 20);
+        return screen.pixels();
+    };
+    struct Case {
+        int w, h;
+        float radius;
+        SDL_Color color;
+    };
+    const Case cases[] = {{194, 16, 8, {217, 66, 59, 255}},
+                          {344, 96, 19.25f, {43, 28, 46, 230}},
+                          {140, 140, 28, {26, 18, 31, 199}},
+                          {7, 300, 3.5f, {255, 250, 240, 56}}};
+    for (const Case& c : cases) {
+        ScaledPictures pictures(sdl);
+        auto rows = drawn(pictures, c.w, c.h, c.radius, c.color);  // first asked: copied by rows
+        size_t beforeMade = pictures.count();
+        auto whole = drawn(pictures, c.w, c.h, c.radius, c.color);  // held its size: made
+        EXPECT_EQ(pictures.count(), beforeMade + 1) << c.w << "x" << c.h;
+        EXPECT_EQ(rows, whole) << c.w << "x" << c.h;
+    }
+    // A bar that shrinks in every frame: only the block of its colour is made.
+    ScaledPictures pictures(sdl);
+    for (int w = 200; w > 20; w -= 3) drawn(pictures, w, 16, 8, {217, 66, 59, 255});
+    EXPECT_EQ(pictures.count(), 1u);
 }
 
 TEST_F(RenderBlits, RegionOutsideItsAtlasPictureIsLeftOutAndReported) {

@@ -237,8 +237,7 @@ void BlitDraw::draw(const DrawCmd& c) {
         }
         case DrawCmd::Kind::Rounded: {
             if (upright) {
-                if (r.w <= 0 || r.h <= 0) return;
-                copy(pictures_.rounded(r.w, r.h, c.radius, c.color), r.x, r.y, r.w, r.h);
+                stats_->drawCalls += pictures_.rounded(r.x, r.y, r.w, r.h, c.radius, c.color);
                 return;
             }
             SDL_FPoint outline[kRoundedPoints];

@@ -132,39 +132,114 @@ SDL_Texture* ScaledPictures::picture(const AtlasRegion& r, int w, int h, Orienta
     return keep(k, out);
 }
 
-SDL_Texture* ScaledPictures::rounded(int w, int h, float radius, SDL_Color color) {
-    auto quarters = static_cast<uint32_t>(std::lround(std::max(radius, 0.0f) * 4));
-    Key k{nullptr, w, h, quarters, packed(color)};
-    if (Entry* e = find(k)) return e->texture;
-    SDL_Surface* s = w > 0 && h > 0 ? argb(w, h) : nullptr;
-    if (!s) return keep(k, nullptr);
-    // The same outline the GPU draws, filled where a pixel's centre is
-    // inside: one span per row of the convex outline.
+namespace {
+
+constexpr int kBlock = 64;  // side of the one-colour block rounded boxes are copied from
+const char kBlockTag = 0;   // the block's key source, apart from any region
+
+// The pixels of row y of a w x h box rounded along outline p: [x0, x1), the
+// same outline the GPU draws, filled where a pixel's centre is inside.
+void roundedRow(const SDL_FPoint* p, int w, int y, int& x0, int& x1) {
+    float cy = static_cast<float>(y) + 0.5f;
+    float lo = static_cast<float>(w), hi = 0;
+    for (int i = 0; i < kRoundedPoints; ++i) {
+        SDL_FPoint a = p[i], b = p[(i + 1) % kRoundedPoints];
+        if ((a.y <= cy) == (b.y <= cy)) continue;
+        float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    x0 = w;
+    x1 = 0;
+    for (int x = 0; x < w; ++x) {
+        float cx = static_cast<float>(x) + 0.5f;
+        if (cx >= lo && cx < hi) {
+            x0 = std::min(x0, x);
+            x1 = x + 1;
+        }
+    }
+}
+
+void outlineOf(int w, int h, uint32_t quarters, SDL_FPoint p[kRoundedPoints]) {
     const SDL_FPoint corners[4] = {{0, 0},
                                    {static_cast<float>(w), 0},
                                    {static_cast<float>(w), static_cast<float>(h)},
                                    {0, static_cast<float>(h)}};
-    SDL_FPoint p[kRoundedPoints];
     roundedOutline(corners, static_cast<float>(quarters) / 4, p);
-    const uint32_t fill =
-        uint32_t{color.a} << 24 | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
-    for (int y = 0; y < h; ++y) {
-        float cy = static_cast<float>(y) + 0.5f;
-        float x0 = static_cast<float>(w), x1 = 0;
-        for (int i = 0; i < kRoundedPoints; ++i) {
-            SDL_FPoint a = p[i], b = p[(i + 1) % kRoundedPoints];
-            if ((a.y <= cy) == (b.y <= cy)) continue;
-            float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-        }
-        uint32_t* dst = row(s, y);
-        for (int x = 0; x < w; ++x) {
-            float cx = static_cast<float>(x) + 0.5f;
-            dst[x] = cx >= x0 && cx < x1 ? fill : 0;
-        }
+}
+
+uint32_t argbOf(SDL_Color c) {
+    return uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+}
+
+}  // namespace
+
+int ScaledPictures::rounded(int x, int y, int w, int h, float radius, SDL_Color color) {
+    if (w <= 0 || h <= 0) return 0;
+    auto quarters = static_cast<uint32_t>(std::lround(std::max(radius, 0.0f) * 4));
+    Key k{nullptr, w, h, quarters, packed(color)};
+    auto copyWhole = [&](SDL_Texture* t) {
+        if (!t) return 0;
+        SDL_Rect to{x, y, w, h};
+        SDL_RenderCopy(renderer_, t, nullptr, &to);
+        return 1;
+    };
+    if (Entry* e = find(k)) return copyWhole(e->texture);
+    auto end = askedBefore_.begin() + static_cast<std::ptrdiff_t>(nAskedBefore_);
+    if (std::find(askedBefore_.begin(), end, k) == end) {
+        if (nAsked_ < kAskedBoxes) asked_[nAsked_++] = k;
+        return roundedRows(x, y, w, h, quarters, color);
     }
-    return keep(k, s);
+    SDL_Surface* s = argb(w, h);
+    if (!s) return copyWhole(keep(k, nullptr));
+    SDL_FPoint p[kRoundedPoints];
+    outlineOf(w, h, quarters, p);
+    const uint32_t fill = argbOf(color);
+    for (int yy = 0; yy < h; ++yy) {
+        int x0 = 0, x1 = 0;
+        roundedRow(p, w, yy, x0, x1);
+        uint32_t* dst = row(s, yy);
+        for (int xx = 0; xx < w; ++xx) dst[xx] = xx >= x0 && xx < x1 ? fill : 0;
+    }
+    return copyWhole(keep(k, s));
+}
+
+// A block of one colour, blended as a rounded box's own picture is.
+SDL_Texture* ScaledPictures::block(SDL_Color color) {
+    Key k{&kBlockTag, kBlock, kBlock, 0, packed(color)};
+    if (Entry* e = find(k)) return e->texture;
+    SDL_Surface* s = argb(kBlock, kBlock);
+    if (s) SDL_FillRect(s, nullptr, argbOf(color));
+    SDL_Texture* t = keep(k, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// Runs of rows with the same span are copied as one rectangle, in blocks.
+int ScaledPictures::roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color) {
+    SDL_Texture* t = block(color);
+    if (!t) return 0;
+    SDL_FPoint p[kRoundedPoints];
+    outlineOf(w, h, quarters, p);
+    int copies = 0;
+    for (int y0 = 0; y0 < h;) {
+        int x0 = 0, x1 = 0;
+        roundedRow(p, w, y0, x0, x1);
+        int y1 = y0 + 1;
+        for (int a = 0, b = 0; y1 < h; ++y1) {
+            roundedRow(p, w, y1, a, b);
+            if (a != x0 || b != x1) break;
+        }
+        for (int by = y0; by < y1; by += kBlock)
+            for (int bx = x0; bx < x1; bx += kBlock) {
+                SDL_Rect from{0, 0, std::min(kBlock, x1 - bx), std::min(kBlock, y1 - by)};
+                SDL_Rect to{x + bx, y + by, from.w, from.h};
+                SDL_RenderCopy(renderer_, t, &from, &to);
+                ++copies;
+            }
+        y0 = y1;
+    }
+    return copies;
 }
 
 void ScaledPictures::endFrame(size_t budgetBytes) {
@@ -179,6 +254,9 @@ void ScaledPictures::endFrame(size_t budgetBytes) {
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }
+    askedBefore_ = asked_;
+    nAskedBefore_ = nAsked_;
+    nAsked_ = 0;
     ++frame_;
 }
 

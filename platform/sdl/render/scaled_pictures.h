@@ -8,6 +8,7 @@
 // budget; looking up one that exists allocates nothing.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -33,8 +34,12 @@ public:
 
     // The region at w x h screen pixels, or null when it cannot be made.
     SDL_Texture* picture(const AtlasRegion& r, int w, int h, Orientation o, SDL_Color tint);
-    // A w x h box of one colour, corners rounded by `radius` pixels.
-    SDL_Texture* rounded(int w, int h, float radius, SDL_Color color);
+    // Draws a w x h box of one colour, corners rounded by `radius` pixels,
+    // at x, y. A box that held its size since the last frame is copied from
+    // its own picture; one whose size changes in every frame (a shrinking
+    // bar) is copied row by row from a block of its colour instead, with the
+    // same pixels, so it makes no picture per frame. Returns the copies made.
+    int rounded(int x, int y, int w, int h, float radius, SDL_Color color);
 
     // Call once per frame: drops the pictures longest unused, but none drawn
     // in this frame, until they hold at most budgetBytes.
@@ -63,6 +68,13 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
+    // The rounded boxes asked for in this and the last frame and not made:
+    // one asked again in the next frame held its size, and is made then.
+    static constexpr size_t kAskedBoxes = 16;
+    std::array<Key, kAskedBoxes> asked_{}, askedBefore_{};
+    size_t nAsked_ = 0, nAskedBefore_ = 0;
+    SDL_Texture* block(SDL_Color color);
+    int roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color);
     Entry* find(const Key& k);  // marks it used
     SDL_Texture* keep(const Key& k, SDL_Surface* pixels);
 };
