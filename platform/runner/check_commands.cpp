@@ -50,6 +50,8 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"hidden", &ScenarioRunner::expectShown},
         {"pos", &ScenarioRunner::expectPos},
         {"below", &ScenarioRunner::expectBelow},
+        {"left-of", &ScenarioRunner::expectSideways},
+        {"right-of", &ScenarioRunner::expectSideways},
         {"tint", &ScenarioRunner::expectTint},
         {"text", &ScenarioRunner::expectText},
         {"label", &ScenarioRunner::expectLabel},
@@ -138,6 +140,13 @@ void ScenarioRunner::expectBelow(const ScriptLine& l) {
     l.exact(5);
     Vec3 p = objectOf(live(l[2]), l[3]).position();
     check(p.y <= l.number(4), l, posText(p));
+}
+
+void ScenarioRunner::expectSideways(const ScriptLine& l) {
+    l.exact(5);
+    Vec3 p = objectOf(live(l[2]), l[3]).position();
+    bool ok = l[1] == "left-of" ? p.x <= l.number(4) : p.x >= l.number(4);
+    check(ok, l, posText(p));
 }
 
 void ScenarioRunner::expectTint(const ScriptLine& l) {

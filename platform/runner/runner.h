@@ -95,6 +95,7 @@ private:
     void expectShown(const ScriptLine& l);  // shown, hidden
     void expectPos(const ScriptLine& l);
     void expectBelow(const ScriptLine& l);
+    void expectSideways(const ScriptLine& l);  // left-of, right-of
     void expectTint(const ScriptLine& l);
     void expectText(const ScriptLine& l);
     void expectLabel(const ScriptLine& l);
