@@ -288,13 +288,16 @@ TEST_F(contentTexts, NoLabelRunsOutOfItsBoxInAnyLanguage) {
                             EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
                                 << where << ": the text runs into " << icon->name();
                         }
-                    // ... and off a small picture beside it (a coin before "Coins").
+                    // ... and off a small picture beside it (a coin before "Coins",
+                    // or the coin a price carries).
+                    std::vector<SceneObject*> beside = o->children();
                     if (!label->textKey.empty() && o->parent() && !o->parent()->get<Button>())
-                        for (SceneObject* icon : o->parent()->children()) {
-                            if (icon == o || !isSidePicture(*icon)) continue;
-                            EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
-                                << where << ": the text runs into " << icon->name();
-                        }
+                        for (SceneObject* c : o->parent()->children()) beside.push_back(c);
+                    for (SceneObject* icon : beside) {
+                        if (icon == o || !isSidePicture(*icon)) continue;
+                        EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
+                            << where << ": the text runs into " << icon->name();
+                    }
                     EXPECT_TRUE(inside(text, at.container))
                         << where << ": the text spans x " << x << ".." << x + w << ", y " << y
                         << ".." << y + h << "; its box is x " << at.container.x << ".."
