@@ -144,6 +144,51 @@ TEST(RenderTextCache, UnusedTextIsDroppedAndAlphaIsNotPartOfTheKey) {
     EXPECT_FALSE(cache.get("", white, 4));
 }
 
+TEST(RenderTextCache, DigitsSideBySideLookLikeTheWholeText) {
+    test::Offscreen screen(400, 120);
+    ReportOnce report(nullptr);
+    TextCache cache(screen.renderer(), FH_FONT_FILE, report);
+    SDL_Renderer* sdl = screen.renderer();
+    auto drawn = [&](auto&& draw) {
+        SDL_SetRenderDrawColor(sdl, 40, 30, 50, 255);
+        SDL_RenderClear(sdl);
+        draw();
+        return screen.pixels();
+    };
+    auto at = [&](const TextCache::Text& t, int x, uint8_t alpha) {
+        SDL_SetTextureAlphaMod(t.texture, alpha);
+        SDL_Rect to{x, 10, t.w, t.h};
+        SDL_RenderCopy(sdl, t.texture, nullptr, &to);
+    };
+    int compared = 0;
+    for (int px : {16, 24, 27, 32, 43, 64, 72})
+        for (const char* text : {"0", "7", "10", "98", "100", "1234567890", "4711", "11"}) {
+            TextCache::Style st{px, {255, 220, 107, 255}};
+            TextCache::Run run;
+            ASSERT_TRUE(cache.digits(text, st, 0, run)) << text;
+            const TextCache::Text* whole = cache.get(text, st, 0);
+            ASSERT_TRUE(whole);
+            EXPECT_EQ(run.w, whole->w) << text << " at " << px;
+            EXPECT_EQ(run.h, whole->h) << text << " at " << px;
+            for (uint8_t alpha : {uint8_t{255}, uint8_t{120}}) {
+                auto a = drawn([&] { at(*whole, 13, alpha); });
+                auto b = drawn([&] {
+                    for (size_t i = 0; i < run.count; ++i) at(*run.parts[i], 13 + run.at[i], alpha);
+                });
+                EXPECT_EQ(a, b) << text << " at " << px;
+                ++compared;
+            }
+        }
+    EXPECT_GT(compared, 0);
+    TextCache::Run run;
+    TextCache::Style st{24, {255, 255, 255, 255}};
+    EXPECT_FALSE(cache.digits("1:23", st, 0, run));
+    EXPECT_FALSE(cache.digits("", st, 0, run));
+    EXPECT_FALSE(cache.digits("1234567890123", st, 0, run)) << "longer than a run holds";
+    st.wrapWidth = 10;
+    EXPECT_FALSE(cache.digits("12345", st, 0, run)) << "broken by its wrap width";
+}
+
 TEST_F(RenderControls, LabelBreaksAtNewlinesAndWrapsToItsRectangle) {
     auto inkRows = [&](const std::string& text, bool rect) {
         std::string parts = R"({"class": "Label", "size": 40, "text": ")" + text + R"("})";

@@ -141,7 +141,10 @@ void Renderer::drawControl(const SceneObject& o, const Frame& f, float textScale
             cut = Label::shownText(label->text);
             shown = &cut;
         }
-        if (const TextCache::Text* t = text_.get(*shown, style, frameTime_))
+        TextCache::Run digits;
+        if (text_.digits(*shown, style, frameTime_, digits))
+            p.text(f, digits, label->align, style.color.a);
+        else if (const TextCache::Text* t = text_.get(*shown, style, frameTime_))
             p.text(f, *t, label->align, style.color.a);
     }
 }

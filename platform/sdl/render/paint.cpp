@@ -83,11 +83,25 @@ void Painter::roundedRect(const Frame& f, float radius, SDL_Color color) {
     add(DrawCmd::Kind::Rounded, c, color).radius = r;
 }
 
+float Painter::alignedX(const Frame& f, int w, const std::string& align) {
+    float tw = static_cast<float>(w);
+    return align == "left" ? 0 : align == "right" ? f.w - tw : (f.w - tw) / 2;
+}
+
 void Painter::text(const Frame& f, const TextCache::Text& t, const std::string& align,
                    uint8_t alpha) {
+    textAt(f, t, alignedX(f, t.w, align), (f.h - static_cast<float>(t.h)) / 2, alpha);
+}
+
+void Painter::text(const Frame& f, const TextCache::Run& run, const std::string& align,
+                   uint8_t alpha) {
+    float x = alignedX(f, run.w, align), y = (f.h - static_cast<float>(run.h)) / 2;
+    for (size_t i = 0; i < run.count; ++i)
+        textAt(f, *run.parts[i], x + static_cast<float>(run.at[i]), y, alpha);
+}
+
+void Painter::textAt(const Frame& f, const TextCache::Text& t, float x, float y, uint8_t alpha) {
     float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
-    float x = align == "left" ? 0 : align == "right" ? f.w - tw : (f.w - tw) / 2;
-    float y = (f.h - th) / 2;
     SDL_FPoint pos[4] = {f.at(x, y), f.at(x + tw, y), f.at(x + tw, y + th), f.at(x, y + th)};
     if (!visible(pos)) return;
     DrawCmd& c = add(DrawCmd::Kind::Text, pos, {255, 255, 255, alpha});

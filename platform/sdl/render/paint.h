@@ -61,6 +61,8 @@ public:
     void roundedRect(const Frame& f, float radius, SDL_Color color);
     // Text inside the frame, centred vertically; align "left", "center", "right".
     void text(const Frame& f, const TextCache::Text& t, const std::string& align, uint8_t alpha);
+    // The same for digits drawn side by side, placed as their whole text would be.
+    void text(const Frame& f, const TextCache::Run& run, const std::string& align, uint8_t alpha);
     // False (and counted as culled) when the corners are all off screen.
     bool visible(const SDL_FPoint pos[4]);
 
@@ -71,6 +73,8 @@ private:
     ReportOnce& report_;
     float w_, h_;
     DrawCmd& add(DrawCmd::Kind kind, const SDL_FPoint pos[4], SDL_Color color);
+    void textAt(const Frame& f, const TextCache::Text& t, float x, float y, uint8_t alpha);
+    static float alignedX(const Frame& f, int w, const std::string& align);
 };
 
 }  // namespace fh

@@ -1,5 +1,7 @@
 #include "platform/sdl/render/text_cache.h"
 
+#include <algorithm>
+
 namespace fh {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, ReportOnce& report)
@@ -57,6 +59,23 @@ const TextCache::Text* TextCache::get(std::string_view text, const Style& st, do
     // A failure is kept too, so it is not retried every frame.
     auto& stored = texts_.emplace(std::move(key), t).first->second;
     return stored.texture ? &stored : nullptr;
+}
+
+bool TextCache::digits(std::string_view text, const Style& st, double now, Run& out) {
+    if (text.empty() || text.size() > kMaxRun) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = Run{};
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Text* t = get(text.substr(i, 1), st, now);
+        if (!t) return false;
+        out.parts[i] = t;
+        out.at[i] = out.w;
+        out.w += t->w;
+        out.h = std::max(out.h, t->h);
+    }
+    out.count = text.size();
+    return st.wrapWidth <= 0 || out.w <= st.wrapWidth;
 }
 
 void TextCache::evict(double now, double maxIdle) {

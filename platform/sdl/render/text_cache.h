@@ -38,6 +38,19 @@ public:
     // The text drawn in that style, or null (empty text, no font). `now` is
     // any clock in seconds; it only dates the use.
     const Text* get(std::string_view text, const Style& style, double now);
+    // A text of digits alone (a count, a health, a score, which may change
+    // in every frame) as one cached picture per digit side by side: the
+    // same pixels as its whole picture, since the font's digits are all
+    // one advance wide and never kerned, but nothing made when it changes.
+    // False for any other text, or one its wrap width would break.
+    static constexpr size_t kMaxRun = 12;
+    struct Run {
+        const Text* parts[kMaxRun] = {};
+        int at[kMaxRun] = {};  // each part's left edge from the run's
+        size_t count = 0;
+        int w = 0, h = 0;
+    };
+    bool digits(std::string_view text, const Style& style, double now, Run& out);
     // Drops text and fonts unused since now - maxIdle.
     void evict(double now, double maxIdle);
     size_t size() const { return texts_.size(); }
