@@ -15,6 +15,13 @@ std::string_view enemyAIClassName(HeroKind k) {
 void EnemyAI::start() {
     anim = sibling<Animator>();
     audio = find<SoundSource>();
+    startSpeed_ = speed;
+}
+
+void EnemyAI::rise() {
+    speed = startSpeed_;
+    alerted = false;
+    heroDistance = std::numeric_limits<float>::infinity();
 }
 
 void EnemyAI::tick() {

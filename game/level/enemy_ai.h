@@ -22,6 +22,9 @@ public:
 
     void start() override;
     void tick() override;
+    // As at the start call: its speed back, not yet alerted (a guard let in
+    // again after its death).
+    void rise();
 
     ObjRef hero;           // the watched hero's object; the field is named after the hero
     float swingRange = 0;  // "AttackR": swings within it, world units
@@ -47,6 +50,7 @@ private:
     bool facingRight = false;  // "isp": mirrored to face a hero on the right
     // "Dis1": to the hero in the x-y plane at the last tick, world units.
     float heroDistance = std::numeric_limits<float>::infinity();
+    float startSpeed_ = 10;  // speed at the start call
 };
 
 template <HeroKind K>

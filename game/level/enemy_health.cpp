@@ -32,6 +32,7 @@ void EnemyHealth::bind(ClassBinder<EnemyHealth>& b) {
     b.field("enmyC", &EnemyHealth::ai, Access::Private);
     b.field("damage", &EnemyHealth::damage);
     b.field("damageNija", &EnemyHealth::damageNija);
+    b.field("back", &EnemyHealth::back);
     b.field("DeleyTime", &EnemyHealth::removeDelay, Access::Private);
     b.field("c", &EnemyHealth::collider, Access::Private);
     b.field("ri", &EnemyHealth::body, Access::Private);
@@ -43,6 +44,30 @@ void EnemyHealth::start() {
     ai = variantOn(*this, HeroKind::Mharb);
     collider = sibling<CircleCollider>();
     body = sibling<Body>();
+    started_ = true;
+    fullHealth_ = health;
+    if (collider) wasTrigger_ = collider->isTrigger();
+}
+
+void EnemyHealth::tick() {
+    if (hideIn_ < 0) return;
+    hideIn_ -= deltaTime();
+    if (hideIn_ > 0) return;
+    hideIn_ = -1;
+    object().hide();
+}
+
+void EnemyHealth::rise() {
+    if (!started_) return;
+    health = fullHealth_;
+    isDead = false;
+    hideIn_ = -1;
+    if (healthBar) healthBar->value = health;
+    if (collider) collider->setTrigger(wasTrigger_);
+    if (body) body->setSimulated(true);
+    if (anim) anim->restart();
+    for (HeroKind k : kAllHeroes)
+        if (auto* variant = variantOn(*this, k)) variant->rise();
 }
 
 void EnemyHealth::onTrigger(const Contact& contact) {
@@ -88,7 +113,10 @@ void EnemyHealth::Die() {
     collider->setTrigger(true);
     if (!body) return;
     body->setSimulated(false);
-    destroyObject(object(), removeDelay);
+    if (back)
+        hideIn_ = removeDelay;
+    else
+        destroyObject(object(), removeDelay);
 }
 
 void EnemyAttack::bind(ClassBinder<EnemyAttack>& b) {

@@ -1,5 +1,7 @@
 #include "game/level/reserve.h"
 
+#include "game/level/enemy_health.h"
+
 namespace fh {
 
 void Reserve::bind(ClassBinder<Reserve>& b) {
@@ -53,6 +55,8 @@ void Reserve::tick() {
         Vec3 at = door->position();
         next->setPosition({at.x, at.y, next->position().z});
     }
+    // A guard beaten earlier comes back whole.
+    if (auto* health = next->get<EnemyHealth>()) health->rise();
     next->show();
     out_.emplace_back(next, 0.0f);
     ++released;

@@ -7,7 +7,9 @@
 // Released children appear at the doors in turn, or where they stand when
 // there are no doors. With `lasts` set, a released child still in play after
 // that many seconds goes back into the reserve (a coin nobody took), so the
-// floor never fills up with what the player left.
+// floor never fills up with what the player left. A beaten enemy that comes
+// back (EnemyHealth `back`) hides itself after its death and is let in again
+// later, whole, so a few guards make an endless stream.
 #include <utility>
 #include <vector>
 

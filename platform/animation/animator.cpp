@@ -56,6 +56,13 @@ bool Animator::hasParam(std::string_view name) const {
     return params_.find(name) != params_.end();
 }
 
+void Animator::restart() {
+    params_.clear();
+    bound_.reset();
+    boundName_.clear();
+    state_ = -1;
+}
+
 void Animator::declare(std::string_view name, bool isTrigger, int defaultValue) {
     auto [it, added] = params_.try_emplace(std::string(name));
     it->second.isTrigger = isTrigger;

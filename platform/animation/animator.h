@@ -31,6 +31,10 @@ public:
     bool getBool(std::string_view name) const;
     int getInt(std::string_view name) const;
     bool hasParam(std::string_view name) const;
+    // From the beginning: the parameters at their defaults and the start
+    // state entered again at the next animation update (an object reused
+    // after it has played to an end, such as a guard back from its death).
+    void restart();
 
     // Every trigger set since the last clearTriggerHistory (scenario checks).
     const std::vector<std::string>& triggerHistory() const { return history_; }
