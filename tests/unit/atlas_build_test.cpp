@@ -90,6 +90,47 @@ TEST(AtlasBuild, NamesSettingsAndExtrudedEdges) {
     EXPECT_EQ(j["regions"]["coin"]["pixelsPerUnit"], 200);
 }
 
+TEST(AtlasBuild, PacksOnlyTheChosenPicturesUnderTheirUsualNames) {
+    StoreTempDir dir;
+    fs::path src = dir.path() / "src";
+    writePng(src / "bg_day" / "far.png", gradient(4, 3));
+    writePng(src / "bg_day" / "near.png", gradient(3, 3));
+    writePng(src / "bg_dayx" / "far.png", gradient(5, 5));
+    writePng(src / "lock.png", gradient(2, 2));
+    writeBytes((src / "bg_day" / "atlas.json").string(), R"({"pixelsPerUnit": 50})");
+
+    struct Case {
+        std::vector<std::string> only;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {{"bg_day"}, {"bg_day/far", "bg_day/near"}},
+        {{"lock", "bg_dayx"}, {"bg_dayx/far", "lock"}},
+        {{}, {"bg_day/far", "bg_day/near", "bg_dayx/far", "lock"}},
+    };
+    for (const Case& c : cases) {
+        AtlasOptions opt;
+        opt.only = c.only;
+        Atlas atlas;
+        std::string error;
+        ASSERT_TRUE(buildAtlas(src.string(), opt, atlas, error)) << error;
+        std::vector<std::string> names;
+        for (auto& r : atlas.regions) names.push_back(r.name);
+        EXPECT_EQ(names, c.names);
+    }
+    AtlasOptions day;
+    day.only = {"bg_day"};
+    Atlas atlas;
+    std::string error;
+    ASSERT_TRUE(buildAtlas(src.string(), day, atlas, error)) << error;
+    EXPECT_EQ(findRegion(atlas, "bg_day/far")->pixelsPerUnit, 50);
+
+    AtlasOptions none;
+    none.only = {"bg_night"};
+    EXPECT_FALSE(buildAtlas(src.string(), none, atlas, error));
+    EXPECT_NE(error.find("no picture of the ones asked for"), std::string::npos) << error;
+}
+
 TEST(AtlasBuild, BadInputNamesTheFile) {
     struct Case {
         const char* file;

@@ -36,6 +36,14 @@ std::string regionName(const fs::path& rel) {
     return s.substr(0, s.size() - 4);  // without ".png"
 }
 
+bool chosen(const AtlasOptions& opt, const std::string& name) {
+    if (opt.only.empty()) return true;
+    return std::any_of(opt.only.begin(), opt.only.end(), [&](const std::string& o) {
+        return name == o || (name.size() > o.size() && name.compare(0, o.size(), o) == 0 &&
+                             name[o.size()] == '/');
+    });
+}
+
 }  // namespace
 
 bool layoutRegions(std::vector<Region>& regions, const AtlasOptions& opt, int& width, int& height,
@@ -90,7 +98,7 @@ bool buildAtlas(const std::string& sourceDir, const AtlasOptions& opt, Atlas& ou
             std::string folder = fs::relative(p.parent_path(), sourceDir).generic_string();
             configs.add(folder == "." ? "" : folder, std::move(cfg));
             out.inputs.push_back(fs::absolute(p).lexically_normal().string());
-        } else if (p.extension() == ".png") {
+        } else if (p.extension() == ".png" && chosen(opt, regionName(fs::relative(p, sourceDir)))) {
             pngs.push_back(p);
         }
     }
@@ -99,6 +107,10 @@ bool buildAtlas(const std::string& sourceDir, const AtlasOptions& opt, Atlas& ou
         return false;
     }
     std::sort(pngs.begin(), pngs.end());
+    if (pngs.empty() && !opt.only.empty()) {
+        error = sourceDir + ": no picture of the ones asked for (--only)";
+        return false;
+    }
 
     std::vector<Image> pictures(pngs.size());
     out.regions.resize(pngs.size());

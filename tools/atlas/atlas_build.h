@@ -15,6 +15,11 @@ struct AtlasOptions {
     int padding = 2;     // empty pixels between the extruded edges of neighbours
     int extrude = 1;     // edge pixels repeated around each picture against bleeding
     float pixelsPerUnit = 100;
+    // When not empty, only these pictures or folders of the source (region
+    // names, "bg_castle_day" takes "bg_castle_day/far") are packed, under
+    // their usual names: one source folder can give several atlases, so a
+    // scene reads only the pictures it draws.
+    std::vector<std::string> only;
 };
 
 struct Region {

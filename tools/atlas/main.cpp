@@ -1,7 +1,7 @@
 // fh-atlas: packs a folder of PNGs into one atlas picture and its JSON
 // index, and draws placeholder sprites from a text list.
 //
-//   fh-atlas pack SOURCE_DIR OUT.png OUT.json [--depfile FILE]
+//   fh-atlas pack SOURCE_DIR OUT.png OUT.json [--depfile FILE] [--only NAME]...
 //   fh-atlas shapes LIST.txt OUT_DIR
 #include <cstdio>
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 int usage() {
     std::fputs(
         "usage:\n"
-        "  fh-atlas pack SOURCE_DIR OUT.png OUT.json [--depfile FILE]\n"
+        "  fh-atlas pack SOURCE_DIR OUT.png OUT.json [--depfile FILE] [--only NAME]...\n"
         "  fh-atlas shapes LIST.txt OUT_DIR\n",
         stderr);
     return 2;
@@ -37,16 +37,19 @@ int main(int argc, char** argv) {
     }
     if (args.empty() || args[0] != "pack") return usage();
     std::string depfile;
+    fh::atlas::AtlasOptions opt;
     std::vector<std::string> pos;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--depfile" && i + 1 < args.size())
             depfile = args[++i];
+        else if (args[i] == "--only" && i + 1 < args.size())
+            opt.only.push_back(args[++i]);
         else
             pos.push_back(args[i]);
     }
     if (pos.size() != 3) return usage();
     fh::atlas::Atlas atlas;
-    if (!fh::atlas::buildAtlas(pos[0], {}, atlas, error)) return fail(error);
+    if (!fh::atlas::buildAtlas(pos[0], opt, atlas, error)) return fail(error);
     if (!fh::atlas::writeAtlas(atlas, pos[1], pos[2], error)) return fail(error);
     if (!depfile.empty() && !fh::atlas::writeDepfile(depfile, pos[1], atlas.inputs, error))
         return fail(error);

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace fh {
 
@@ -36,7 +38,21 @@ SDL_Surface* AtlasPage::pixels() {
     if (tried || image.empty()) return read;
     tried = true;
     SDL_Surface* s = IMG_Load(image.c_str());
-    if (s) {
+    if (s && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        read = s;
+    } else if (s && s->format->format == SDL_PIXELFORMAT_ABGR8888 && SDL_LockSurface(s) == 0) {
+        // What a PNG with alpha reads as. Red and blue change places in the
+        // picture itself: a converted copy would double the largest
+        // allocation of the reading for a moment.
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+            for (int x = 0; x < s->w; ++x) std::swap(row[4 * x], row[4 * x + 2]);
+        }
+        SDL_UnlockSurface(s);
+        decoded = s;
+        read = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    } else if (s) {
         read = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
     }
@@ -49,6 +65,7 @@ AtlasSet::~AtlasSet() {
     for (auto& p : pages_) {
         if (p->texture) SDL_DestroyTexture(p->texture);
         if (p->read) SDL_FreeSurface(p->read);
+        if (p->decoded) SDL_FreeSurface(p->decoded);
     }
 }
 

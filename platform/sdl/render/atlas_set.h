@@ -28,6 +28,7 @@ struct AtlasPage {
     std::string image;  // the picture's file, when kept as pixels
     ReportOnce* report = nullptr;
     SDL_Surface* read = nullptr;
+    SDL_Surface* decoded = nullptr;  // owns `read`'s pixels when `read` only labels them
     bool tried = false;
 };
 
