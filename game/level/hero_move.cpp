@@ -68,7 +68,10 @@ void PlayerMove::tick() {
     Vec2 v = body->velocity();
     float axis = engine().input().horizontal();
     v = axis != 0 ? run(v, axis) : standStill(v);
-    if (auto launch = jumpStep(v, engine().input().jumpHeld(), JumpInput::Keyboard)) v = *launch;
+    // A jump pressed in the pause menu is not kept for the resume (the touch
+    // jump ignores a stopped time the same way).
+    bool jumpAsked = engine().input().jumpHeld() && timeScale() != 0;
+    if (auto launch = jumpStep(v, jumpAsked, JumpInput::Keyboard)) v = *launch;
     if (touchRightHeld) v = run(v, playerSpeed);
     if (touchLeftHeld) v = run(v, -playerSpeed);
     body->setVelocity(v);
