@@ -144,7 +144,7 @@ TEST(RenderTextCache, UnusedTextIsDroppedAndAlphaIsNotPartOfTheKey) {
     EXPECT_FALSE(cache.get("", white, 4));
 }
 
-TEST(RenderTextCache, DigitsSideBySideLookLikeTheWholeText) {
+TEST(RenderTextCache, DigitsAndClocksSideBySideLookLikeTheWholeText) {
     test::Offscreen screen(400, 120);
     ReportOnce report(nullptr);
     TextCache cache(screen.renderer(), FH_FONT_FILE, report);
@@ -162,7 +162,9 @@ TEST(RenderTextCache, DigitsSideBySideLookLikeTheWholeText) {
     };
     int compared = 0;
     for (int px : {16, 24, 27, 32, 43, 64, 72})
-        for (const char* text : {"0", "7", "10", "98", "100", "1234567890", "4711", "11"}) {
+        for (const char* text :
+             {"0", "7", "10", "98", "100", "1234567890", "4711", "11", "1:23.4", "0:00.0",
+              "12:59.9", "9.5", "1:11.1", "-5", "+12", "50%", "10-4"}) {
             TextCache::Style st{px, {255, 220, 107, 255}};
             TextCache::Run run;
             ASSERT_TRUE(cache.digits(text, st, 0, run)) << text;
@@ -182,7 +184,9 @@ TEST(RenderTextCache, DigitsSideBySideLookLikeTheWholeText) {
     EXPECT_GT(compared, 0);
     TextCache::Run run;
     TextCache::Style st{24, {255, 255, 255, 255}};
-    EXPECT_FALSE(cache.digits("1:23", st, 0, run));
+    EXPECT_FALSE(cache.digits("x3", st, 0, run));
+    EXPECT_FALSE(cache.digits("3 / 10", st, 0, run)) << "a space or slash is not drawn alike";
+    EXPECT_FALSE(cache.digits("Coins 2", st, 0, run));
     EXPECT_FALSE(cache.digits("", st, 0, run));
     EXPECT_FALSE(cache.digits("1234567890123", st, 0, run)) << "longer than a run holds";
     st.wrapWidth = 10;

@@ -61,7 +61,7 @@ public:
     void roundedRect(const Frame& f, float radius, SDL_Color color);
     // Text inside the frame, centred vertically; align "left", "center", "right".
     void text(const Frame& f, const TextCache::Text& t, const std::string& align, uint8_t alpha);
-    // The same for digits drawn side by side, placed as their whole text would be.
+    // The same for a run of digits, placed as their whole text would be.
     void text(const Frame& f, const TextCache::Run& run, const std::string& align, uint8_t alpha);
     // False (and counted as culled) when the corners are all off screen.
     bool visible(const SDL_FPoint pos[4]);

@@ -1,6 +1,7 @@
 #include "platform/sdl/render/text_cache.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fh {
 
@@ -61,10 +62,14 @@ const TextCache::Text* TextCache::get(std::string_view text, const Style& st, do
     return stored.texture ? &stored : nullptr;
 }
 
+// What clocks and tallies put between digits, drawn alike (none is kerned
+// against a digit in the font).
+constexpr char kAlongDigits[] = ":.-+%";
+
 bool TextCache::digits(std::string_view text, const Style& st, double now, Run& out) {
     if (text.empty() || text.size() > kMaxRun) return false;
     for (char c : text)
-        if (c < '0' || c > '9') return false;
+        if ((c < '0' || c > '9') && !std::strchr(kAlongDigits, c)) return false;
     out = Run{};
     for (size_t i = 0; i < text.size(); ++i) {
         const Text* t = get(text.substr(i, 1), st, now);

@@ -38,11 +38,13 @@ public:
     // The text drawn in that style, or null (empty text, no font). `now` is
     // any clock in seconds; it only dates the use.
     const Text* get(std::string_view text, const Style& style, double now);
-    // A text of digits alone (a count, a health, a score, which may change
-    // in every frame) as one cached picture per digit side by side: the
-    // same pixels as its whole picture, since the font's digits are all
-    // one advance wide and never kerned, but nothing made when it changes.
-    // False for any other text, or one its wrap width would break.
+    // A text of digits (a count, a health, a clock "1:23.4", which may
+    // change in every frame) as one cached picture per character side by
+    // side: the same pixels as its whole picture, since the font never
+    // kerns these characters against each other, but nothing is made when
+    // it changes. Digits and ":.-+%" only (a space or a slash is drawn
+    // apart differently); false for any other text, or one its wrap width
+    // would break.
     static constexpr size_t kMaxRun = 12;
     struct Run {
         const Text* parts[kMaxRun] = {};
