@@ -29,7 +29,10 @@ void Reserve::takeBackOld() {
 }
 
 void Reserve::tick() {
-    if (wait_ < 0) wait_ = first;
+    // Only the very first wait is `first`: a wait that ran out while the
+    // floor was full lets the next one in as soon as there is room.
+    if (!begun_) wait_ = first;
+    begun_ = true;
     takeBackOld();
     wait_ -= deltaTime();
     if (wait_ > 0) return;

@@ -35,8 +35,9 @@ public:
 private:
     void takeBackOld();
 
-    float wait_ = -1;    // seconds to the next release; below 0 before the first tick
-    size_t cursor_ = 0;  // where the search for the next hidden child begins
+    bool begun_ = false;  // the first tick has set the wait to `first`
+    float wait_ = 0;      // seconds to the next release; at or below 0: as soon as there is room
+    size_t cursor_ = 0;   // where the search for the next hidden child begins
     std::vector<std::pair<ObjRef, float>> out_;  // released children and their seconds in play
 };
 
