@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "content_scene.h"
+#include "game/level/enemy_health.h"
 #include "game/screens/in_level_controls.h"
 #include "platform/animation/event_relay.h"
 #include "platform/ui/widgets.h"
@@ -175,6 +176,15 @@ TEST_P(contentOpenLevels, TheirRulesSitOnTheirObjects) {
         EXPECT_GT(object("Goal")->position().x, 40.0f);  // far outside the walls at 23
         EXPECT_NE(first("Reserve"), nullptr);
         EXPECT_NE(first("BeatenCount"), nullptr);
+        // A few guards that all come back after their deaths: the file never ends.
+        const auto& guards = object("Guards")->children();
+        EXPECT_GE(guards.size(), 4u);
+        EXPECT_LE(guards.size(), 10u);
+        for (SceneObject* guard : guards) {
+            auto* health = guard->get<EnemyHealth>();
+            ASSERT_NE(health, nullptr) << guard->name();
+            EXPECT_TRUE(health->back) << guard->name();
+        }
     } else {
         EXPECT_NE(first("Box26"), nullptr);
         EXPECT_NE(first("RaceClock"), nullptr);
