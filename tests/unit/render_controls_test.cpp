@@ -145,7 +145,7 @@ TEST(RenderTextCache, UnusedTextIsDroppedAndAlphaIsNotPartOfTheKey) {
 }
 
 TEST(RenderTextCache, DigitsAndClocksSideBySideLookLikeTheWholeText) {
-    test::Offscreen screen(400, 120);
+    test::Offscreen screen(420, 120);
     ReportOnce report(nullptr);
     TextCache cache(screen.renderer(), FH_FONT_FILE, report);
     SDL_Renderer* sdl = screen.renderer();
@@ -165,21 +165,29 @@ TEST(RenderTextCache, DigitsAndClocksSideBySideLookLikeTheWholeText) {
         for (const char* text :
              {"0", "7", "10", "98", "100", "1234567890", "4711", "11", "1:23.4", "0:00.0",
               "12:59.9", "9.5", "1:11.1", "-5", "+12", "50%", "10-4"}) {
-            TextCache::Style st{px, {255, 220, 107, 255}};
-            TextCache::Run run;
-            ASSERT_TRUE(cache.digits(text, st, 0, run)) << text;
-            const TextCache::Text* whole = cache.get(text, st, 0);
-            ASSERT_TRUE(whole);
-            EXPECT_EQ(run.w, whole->w) << text << " at " << px;
-            EXPECT_EQ(run.h, whole->h) << text << " at " << px;
-            for (uint8_t alpha : {uint8_t{255}, uint8_t{120}}) {
-                auto a = drawn([&] { at(*whole, 13, alpha); });
-                auto b = drawn([&] {
-                    for (size_t i = 0; i < run.count; ++i) at(*run.parts[i], 13 + run.at[i], alpha);
-                });
-                EXPECT_EQ(a, b) << text << " at " << px;
-                ++compared;
-            }
+            for (int wrap : {0, 73, 93, 186, 301})
+                for (int align : {0, 1, 2}) {
+                    TextCache::Style st{px, {255, 220, 107, 255}, align, wrap};
+                    TextCache::Run run;
+                    if (!cache.digits(text, st, 0, run)) {
+                        EXPECT_GT(wrap, 0) << text << " at " << px;
+                        continue;
+                    }
+                    const TextCache::Text* whole = cache.get(text, st, 0);
+                    ASSERT_TRUE(whole);
+                    EXPECT_EQ(run.w, whole->w) << text << " at " << px;
+                    EXPECT_EQ(run.h, whole->h) << text << " at " << px;
+                    for (uint8_t alpha : {uint8_t{255}, uint8_t{120}}) {
+                        auto a = drawn([&] { at(*whole, 13, alpha); });
+                        auto b = drawn([&] {
+                            for (size_t i = 0; i < run.count; ++i)
+                                at(*run.parts[i], 13 + run.at[i], alpha);
+                        });
+                        EXPECT_EQ(a, b)
+                            << text << " at " << px << " in " << wrap << " aligned " << align;
+                        ++compared;
+                    }
+                }
         }
     EXPECT_GT(compared, 0);
     TextCache::Run run;

@@ -71,8 +71,13 @@ bool TextCache::digits(std::string_view text, const Style& st, double now, Run& 
     for (char c : text)
         if ((c < '0' || c > '9') && !std::strchr(kAlongDigits, c)) return false;
     out = Run{};
+    // Each character alone, unwrapped. A wrapped text centred or to the
+    // right is as wide as its wrap width, its line placed within it so; one
+    // to the left is as wide as its line.
+    Style alone = st;
+    alone.wrapWidth = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const Text* t = get(text.substr(i, 1), st, now);
+        const Text* t = get(text.substr(i, 1), alone, now);
         if (!t) return false;
         out.parts[i] = t;
         out.at[i] = out.w;
@@ -80,7 +85,13 @@ bool TextCache::digits(std::string_view text, const Style& st, double now, Run& 
         out.h = std::max(out.h, t->h);
     }
     out.count = text.size();
-    return st.wrapWidth <= 0 || out.w <= st.wrapWidth;
+    if (st.wrapWidth <= 0) return true;
+    if (out.w > st.wrapWidth) return false;
+    if (st.align == 0) return true;
+    const int shift = st.align == 2 ? st.wrapWidth - out.w : st.wrapWidth / 2 - out.w / 2;
+    for (size_t i = 0; i < out.count; ++i) out.at[i] += shift;
+    out.w = st.wrapWidth;
+    return true;
 }
 
 void TextCache::evict(double now, double maxIdle) {
