@@ -94,12 +94,12 @@ TEST_F(RenderBlits, MadePicturesStayWithinTheirBudget) {
     // Boxes that held their size are made; the one drawn in this frame is
     // never dropped, however large.
     for (int w = 10; w < 30; ++w)
-        for (int frame = 0; frame < 2; ++frame) {
+        for (int frame = 0; frame < ScaledPictures::kHeldFrames; ++frame) {
             ASSERT_GT(pictures.rounded(0, 0, w, 40, 6, {255, 255, 255, 200}), 0);
             pictures.endFrame(10 * 40 * 40 * 4);
         }
     EXPECT_LE(pictures.bytes(), size_t{10 * 40 * 40 * 4} + 30 * 40 * 4);
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame <= ScaledPictures::kHeldFrames; ++frame) {
         pictures.rounded(0, 0, 1000, 500, 6, {1, 2, 3, 255});
         pictures.endFrame(0);
     }
@@ -128,14 +128,19 @@ TEST_F(RenderBlits, RoundedBoxThatChangesSizeMakesNoPictureAndLooksTheSame) {
     for (const Case& c : cases) {
         ScaledPictures pictures(sdl);
         auto rows = drawn(pictures, c.w, c.h, c.radius, c.color);  // first asked: copied by rows
+        for (int frame = 2; frame < ScaledPictures::kHeldFrames; ++frame)
+            drawn(pictures, c.w, c.h, c.radius, c.color);
         size_t beforeMade = pictures.count();
         auto whole = drawn(pictures, c.w, c.h, c.radius, c.color);  // held its size: made
         EXPECT_EQ(pictures.count(), beforeMade + 1) << c.w << "x" << c.h;
         EXPECT_EQ(rows, whole) << c.w << "x" << c.h;
     }
-    // A bar that shrinks in every frame: only the block of its colour is made.
+    // A bar that shrinks in every frame, or every few frames: only the block
+    // of its colour is made.
     ScaledPictures pictures(sdl);
     for (int w = 200; w > 20; w -= 3) drawn(pictures, w, 16, 8, {217, 66, 59, 255});
+    for (int w = 200; w > 20; w -= 3)
+        for (int frame = 0; frame < 4; ++frame) drawn(pictures, w, 16, 8, {217, 66, 59, 255});
     EXPECT_EQ(pictures.count(), 1u);
 }
 

@@ -186,8 +186,11 @@ int ScaledPictures::rounded(int x, int y, int w, int h, float radius, SDL_Color 
     };
     if (Entry* e = find(k)) return copyWhole(e->texture);
     auto end = askedBefore_.begin() + static_cast<std::ptrdiff_t>(nAskedBefore_);
-    if (std::find(askedBefore_.begin(), end, k) == end) {
-        if (nAsked_ < kAskedBoxes) asked_[nAsked_++] = k;
+    auto before =
+        std::find_if(askedBefore_.begin(), end, [&](const Asked& a) { return a.key == k; });
+    const int held = before == end ? 1 : before->frames + 1;
+    if (held < kHeldFrames) {
+        if (nAsked_ < kAskedBoxes) asked_[nAsked_++] = {k, held};
         return roundedRows(x, y, w, h, quarters, color);
     }
     SDL_Surface* s = argb(w, h);

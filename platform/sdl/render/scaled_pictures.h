@@ -35,11 +35,12 @@ public:
     // The region at w x h screen pixels, or null when it cannot be made.
     SDL_Texture* picture(const AtlasRegion& r, int w, int h, Orientation o, SDL_Color tint);
     // Draws a w x h box of one colour, corners rounded by `radius` pixels,
-    // at x, y. A box that held its size since the last frame is copied from
+    // at x, y. A box that held its size for kHeldFrames is copied from
     // its own picture; one whose size changes in every frame (a shrinking
     // bar) is copied row by row from a block of its colour instead, with the
     // same pixels, so it makes no picture per frame. Returns the copies made.
     int rounded(int x, int y, int w, int h, float radius, SDL_Color color);
+    static constexpr int kHeldFrames = 30;  // half a second at 60 frames a second
 
     // Call once per frame: drops the pictures longest unused, but none drawn
     // in this frame, until they hold at most budgetBytes.
@@ -68,10 +69,15 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
-    // The rounded boxes asked for in this and the last frame and not made:
-    // one asked again in the next frame held its size, and is made then.
+    // The rounded boxes asked for in this and the last frame and not made,
+    // with the frames each has held its size: one that held it for
+    // kHeldFrames is made then (a bar that shrinks every few frames is not).
     static constexpr size_t kAskedBoxes = 16;
-    std::array<Key, kAskedBoxes> asked_{}, askedBefore_{};
+    struct Asked {
+        Key key{};
+        int frames = 0;
+    };
+    std::array<Asked, kAskedBoxes> asked_{}, askedBefore_{};
     size_t nAsked_ = 0, nAskedBefore_ = 0;
     SDL_Texture* block(SDL_Color color);
     int roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color);
