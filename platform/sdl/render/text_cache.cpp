@@ -76,6 +76,9 @@ bool TextCache::digits(std::string_view text, const Style& st, double now, Run& 
     // to the left is as wide as its line.
     Style alone = st;
     alone.wrapWidth = 0;
+    // All ten digits are made with the first, so a count that reaches a
+    // digit it has not shown yet makes nothing in the middle of play.
+    for (char d = '0'; d <= '9'; ++d) get(std::string_view(&d, 1), alone, now);
     for (size_t i = 0; i < text.size(); ++i) {
         const Text* t = get(text.substr(i, 1), alone, now);
         if (!t) return false;
