@@ -129,6 +129,31 @@ TEST_F(contentLayout, ShopCardsHoldTheirContentsAndButtonsTheirText) {
     EXPECT_FALSE(overlap(rect("OfferNote"), rect("OfferPortrait")));
 }
 
+// An upgrade card shows one Buy button until the upgrade is bought, then the
+// On / Off pair: each sits in the middle of its card, not where the other was.
+TEST_F(contentLayout, UpgradeCardsCentreTheirBuyButtonAndTheirOnOffPair) {
+    ASSERT_TRUE(load("Games")) << error();
+    for (const std::string card : kUpgradeCards) {
+        std::string hero = card.substr(std::string("Upgrade").size());
+        float middle = rect(card).cx();
+        ASSERT_NE(object("Upgrade" + hero + "Buy"), nullptr) << card << " has no lone Buy button";
+        EXPECT_NEAR(rect("Upgrade" + hero + "Buy").cx(), middle, 2) << card << ": Buy sits aside";
+        SceneObject* pair = object("UpB" + hero + "True");
+        ASSERT_NE(pair, nullptr) << card;
+        float left = 1e9f, right = -1e9f;
+        int buttons = 0;
+        for (SceneObject* c : pair->children())
+            if (c->get<Button>()) {
+                ++buttons;
+                ScreenRect r = controlRect(*c, kWide);
+                left = std::min(left, r.x);
+                right = std::max(right, r.x + r.w);
+            }
+        EXPECT_EQ(buttons, 2) << card;
+        EXPECT_NEAR((left + right) / 2, middle, 2) << card << ": On / Off sit aside";
+    }
+}
+
 TEST_F(contentLayout, HeroShopFitsA4To3Screen) {
     ASSERT_TRUE(load("Games")) << error();
     ScreenRect screen{0, 0, kTablet.w, kTablet.h};
