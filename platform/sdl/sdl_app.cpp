@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/engine.h"
+#include "platform/sdl/first_window.h"
 #include "platform/sdl/input_keys.h"
 #include "platform/sdl/input_pad.h"
 #include "platform/sdl/input_pointer.h"
@@ -139,7 +140,8 @@ private:
     SDL_Rect gameArea() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        ScreenRect r = fh::gameArea(w, h, engine_.prefs().text("display.scale", "fit") == "integer");
+        ScreenRect r =
+            fh::gameArea(w, h, engine_.prefs().text("display.scale", "fit") == "integer");
         return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                 static_cast<int>(r.h)};
     }
@@ -156,7 +158,8 @@ private:
     void followDisplayPrefs() {
         bool wanted = engine_.prefs().text("display.fullscreen", "off") == "on";
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (wanted != full) SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (wanted != full)
+            SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     void frame() {
@@ -284,6 +287,22 @@ private:
     }
 };
 
+// The stored full-screen choice opens the window full screen at once;
+// otherwise it fits the display's usable area, so a small screen shows the
+// whole game before anyone resizes it.
+SDL_Window* openFirstWindow(Engine& engine, const WindowOptions& opt) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (engine.prefs().text("display.fullscreen", "off") == "on")
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 0, 0};
+    WindowRect r = firstWindowRect(opt.width, opt.height, {area.x, area.y, area.w, area.h});
+    if (area.w <= 0 || area.h <= 0)
+        return SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                r.w, r.h, flags);
+    return SDL_CreateWindow(opt.title.c_str(), r.x, r.y, r.w, r.h, flags);
+}
+
 }  // namespace
 
 int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
@@ -299,9 +318,7 @@ int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "fourheroes: no game controllers: %s\n", SDL_GetError());
-    SDL_Window* window =
-        SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         opt.width, opt.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = openFirstWindow(engine, opt);
     if (!window) {
         std::fprintf(stderr, "fourheroes: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();

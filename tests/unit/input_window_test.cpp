@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine_fixture.h"
 #include "platform/sdl/sdl_app.h"
@@ -80,7 +81,19 @@ void pushType(Uint32 type) {
     push(e);
 }
 
-// The 1280x720 window: canvas scale 2/3, Jump in the middle, Pause up right.
+// The window's middle in its own pixels: the first window fits the
+// display, so its size is the display's business.
+std::pair<int, int> windowMiddle() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(w, &width, &height);
+            return {width / 2, height / 2};
+        }
+    return {0, 0};
+}
+
+// Jump in the middle of the canvas, Pause up right.
 const std::string kScene =
     R"({"objects": [{"name": "Script", "components": [{"class": "WindowScript"}]},)" +
     probes({"Jump", "Pause"}) +
@@ -135,8 +148,9 @@ TEST_F(WindowLoopTest, FingersMouseKeysAndFocusReachTheGame) {
             pushFinger(SDL_FINGERUP, 5, 0.5f, 0.5f);
         },
         [](Engine&) {
-            pushMouse(SDL_MOUSEBUTTONDOWN, 640, 360);
-            pushMouse(SDL_MOUSEBUTTONUP, 640, 360);
+            auto [x, y] = windowMiddle();
+            pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+            pushMouse(SDL_MOUSEBUTTONUP, x, y);
             pushKey(SDL_KEYDOWN, SDLK_RIGHT);
         },
         [&](Engine& e) {

@@ -1,0 +1,23 @@
+#pragma once
+// Where the first window opens: the game's own size where the screen has
+// room for it, else as large as the usable area allows (less a margin, in
+// the game's shape), centred in that area. A window larger than the screen
+// opens with every edge cut off when nothing resizes it (no window manager,
+// small screens), so it is never larger than the area it is given.
+
+namespace fh {
+
+struct WindowRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Margin kept around a shrunken window, in percent of the usable width and
+// height (both sides together).
+constexpr int kFirstWindowMarginPercent = 10;
+
+// WANT_W x WANT_H is the preferred size (its shape is kept); USABLE is the
+// display's usable area in screen coordinates. An empty usable area (the
+// display is unknown) gives the preferred size at USABLE's corner.
+WindowRect firstWindowRect(int wantW, int wantH, const WindowRect& usable);
+
+}  // namespace fh

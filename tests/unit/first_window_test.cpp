@@ -1,0 +1,48 @@
+// The first window's size and place for displays of every shape: the game's
+// own size where it fits, else the usable area less a margin in the game's
+// shape, centred, never larger than the area.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/first_window.h"
+
+namespace fh::test {
+namespace {
+
+struct Case {
+    const char* name;
+    WindowRect usable;
+    WindowRect want;
+};
+
+TEST(FirstWindow, FitsTheUsableAreaOfEveryDisplay) {
+    const Case cases[] = {
+        {"larger", {0, 0, 1920, 1080}, {320, 180, 1280, 720}},
+        {"exact", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+        {"with a taskbar", {0, 0, 1280, 690}, {88, 34, 1104, 621}},
+        {"smaller, wide", {0, 0, 1170, 540}, {153, 27, 864, 486}},
+        {"portrait", {0, 0, 540, 1170}, {27, 448, 486, 273}},
+        {"tiny", {0, 0, 160, 90}, {8, 4, 144, 81}},
+        {"a pixel", {0, 0, 1, 1}, {0, 0, 1, 1}},
+        {"second display", {1920, 40, 1170, 540}, {2073, 67, 864, 486}},
+        {"unknown display", {0, 0, 0, 0}, {0, 0, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        WindowRect r = firstWindowRect(1280, 720, c.usable);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.x, c.want.x);
+        EXPECT_EQ(r.y, c.want.y);
+        EXPECT_EQ(r.w, c.want.w);
+        EXPECT_EQ(r.h, c.want.h);
+        if (c.usable.w > 0) {
+            EXPECT_LE(r.w, c.usable.w);
+            EXPECT_LE(r.h, c.usable.h);
+            EXPECT_GE(r.x, c.usable.x);
+            EXPECT_GE(r.y, c.usable.y);
+            EXPECT_LE(r.x + r.w, c.usable.x + c.usable.w);
+            EXPECT_LE(r.y + r.h, c.usable.y + c.usable.h);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fh::test
