@@ -10,6 +10,7 @@
 #include "game/screens/statistics.h"
 #include "game/screens/statistics_stub.h"
 #include "game/screens/switch_light.h"
+#include "game/screens/upgrade_light.h"
 
 namespace fh {
 
@@ -22,6 +23,7 @@ void registerMenus(Registry& r) {
     r.add<ScriptMYVector>("ScriptMYVector");
     r.add<ScripMy>("ScripMy");
     r.add<SwitchLight>("SwitchLight");
+    r.add<UpgradeLight>("UpgradeLight");
     r.add<LevelButtonState>("LevelButtonState");
     r.add<StarTotalText>("StarTotalText");
 }

@@ -13,6 +13,7 @@
 #include "content_scene.h"
 #include "game/level/hurt_feedback.h"
 #include "game/screens/switch_light.h"
+#include "game/screens/upgrade_light.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
@@ -151,6 +152,25 @@ TEST_F(contentLayout, UpgradeCardsCentreTheirBuyButtonAndTheirOnOffPair) {
             }
         EXPECT_EQ(buttons, 2) << card;
         EXPECT_NEAR((left + right) / 2, middle, 2) << card << ": On / Off sit aside";
+    }
+}
+
+// Once bought, the card lights the button of the state the upgrade is in.
+TEST_F(contentLayout, UpgradeCardsLightWhetherTheUpgradeIsOn) {
+    ASSERT_TRUE(load("Games")) << error();
+    float PayStrong::*const inUse[] = {&PayStrong::mharbInUse, &PayStrong::nijaInUse,
+                                       &PayStrong::nijaPlseInUse, &PayStrong::bntInUse};
+    for (int h = 0; h < 4; ++h) {
+        auto* light = object(kUpgradeCards[h])->get<UpgradeLight>();
+        ASSERT_NE(light, nullptr) << kUpgradeCards[h] << " does not show whether it is on";
+        ASSERT_TRUE(light->record && light->onChoice && light->offChoice) << kUpgradeCards[h];
+        auto lit = [&](const ObjRef& o) { return o->get<Image>()->color.r == light->litColor.r; };
+        for (float flag : {2.0f, 0.0f}) {
+            light->record.get()->*inUse[h] = flag;
+            light->tick();
+            EXPECT_EQ(lit(light->onChoice), flag == 2) << kUpgradeCards[h] << " in use " << flag;
+            EXPECT_EQ(lit(light->offChoice), flag != 2) << kUpgradeCards[h] << " in use " << flag;
+        }
     }
 }
 
