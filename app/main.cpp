@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::string path = opt.storePath.empty() ? fh::defaultStorePath() : opt.storePath;
-        if (positional[0] == "prefs") return fh::prefsCommand(positional, path, std::cout, std::cerr);
+        if (positional[0] == "prefs")
+            return fh::prefsCommand(positional, path, std::cout, std::cerr);
         return fh::storeCommand(positional, path, std::cout, std::cerr);
     }
     if (opt.headless) {

@@ -15,8 +15,8 @@
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/store/prefs.h"
-#include "platform/ui/input_recorder.h"
 #include "platform/store/store.h"
+#include "platform/ui/input_recorder.h"
 
 namespace fh {
 
@@ -85,7 +85,8 @@ int runWindowed(const AppOptions& opt) {
     if (!opt.record.empty()) {
         std::ofstream out(opt.record);
         out << recorder.script();
-        if (!out) std::fprintf(stderr, "fourheroes: cannot write the recording %s\n", opt.record.c_str());
+        if (!out)
+            std::fprintf(stderr, "fourheroes: cannot write the recording %s\n", opt.record.c_str());
     }
     engine.removeSystem(&recorder);
     engine.provide<InputRecorder>(nullptr);

@@ -40,7 +40,8 @@ void TimedSpikes::tick() {
     float target = on ? 1.0f : 0.0f;
     if (!on && beat.untilOn(elapsed_) <= warn && depth > 0) target = peek / depth;
     float step = slide > 0 ? dt / slide : 1.0f;
-    raised_ = raised_ < target ? std::min(target, raised_ + step) : std::max(target, raised_ - step);
+    raised_ =
+        raised_ < target ? std::min(target, raised_ + step) : std::max(target, raised_ - step);
     if (on != armed_) setArmed(on);
     if (SceneObject* p = points.get())
         p->setLocalPosition({home_.x, home_.y - depth * (1 - raised_), home_.z});

@@ -19,14 +19,14 @@ public:
     void start() override;
     void tick() override;
 
-    float period = 3;   // seconds of one cycle
-    float phase = 0;    // seconds of the cycle gone at the start
-    float up = 1.2f;    // seconds up at the start of each cycle
-    float warn = 0.5f;  // seconds before the rise in which the tips peek out
-    float depth = 0.6f; // units the points sink into the floor
-    float peek = 0.15f; // units of the tips that show while they warn
-    float slide = 0.1f; // seconds a full rise or sink takes
-    ObjRef points;      // the picture that slides ("./Points")
+    float period = 3;    // seconds of one cycle
+    float phase = 0;     // seconds of the cycle gone at the start
+    float up = 1.2f;     // seconds up at the start of each cycle
+    float warn = 0.5f;   // seconds before the rise in which the tips peek out
+    float depth = 0.6f;  // units the points sink into the floor
+    float peek = 0.15f;  // units of the tips that show while they warn
+    float slide = 0.1f;  // seconds a full rise or sink takes
+    ObjRef points;       // the picture that slides ("./Points")
 
 private:
     void setArmed(bool on);

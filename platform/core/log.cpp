@@ -21,7 +21,9 @@ void DebugLog::removeSink(int id) {
 CollapsingStderrSink::CollapsingStderrSink()
     : writer_([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {}
 
-CollapsingStderrSink::~CollapsingStderrSink() { flush(); }
+CollapsingStderrSink::~CollapsingStderrSink() {
+    flush();
+}
 
 void CollapsingStderrSink::operator()(std::string_view line) {
     if (repeats_ > 0 && line == last_) {

@@ -127,8 +127,8 @@ void ScenarioRunner::stopApp() {
 void ScenarioRunner::execute(const ScriptLine& line) {
     // A recording takes the script's own driving as it is; keys, touches and
     // pads come through the input layer, frames are counted, checks left out.
-    static const char* const kNotNoted[] = {"frames", "key",       "touch",          "pad",
-                                            "print",  "expect",    "clear-log",      "clear-triggers",
+    static const char* const kNotNoted[] = {"frames",    "key",    "touch",     "pad",
+                                            "print",     "expect", "clear-log", "clear-triggers",
                                             "screenshot"};
     if (recorder_ && std::none_of(std::begin(kNotNoted), std::end(kNotNoted),
                                   [&](const char* n) { return line[0] == n; }))

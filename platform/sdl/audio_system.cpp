@@ -65,13 +65,13 @@ void pauseChannel(int channel) {
     Mix_Pause(channel);
 }
 
-
 bool MixerAudio::isMusic(const std::string& clip) {
     auto it = music_.find(clip);
     if (it != music_.end()) return it->second;
     std::error_code ec;
-    bool m = !std::filesystem::exists(std::filesystem::path(settings_.soundDir) / (clip + ".wav"), ec) &&
-             std::filesystem::exists(std::filesystem::path(settings_.musicDir) / (clip + ".wav"), ec);
+    bool m =
+        !std::filesystem::exists(std::filesystem::path(settings_.soundDir) / (clip + ".wav"), ec) &&
+        std::filesystem::exists(std::filesystem::path(settings_.musicDir) / (clip + ".wav"), ec);
     music_[clip] = m;
     return m;
 }

@@ -10,15 +10,15 @@ namespace fh {
 
 struct TiledTileset {
     int32_t firstGid = 1;
-    std::string name;       // also the atlas prefix of its tiles: "<name>/<index>"
+    std::string name;  // also the atlas prefix of its tiles: "<name>/<index>"
     int32_t tileCount = 0;
     int32_t columns = 0;
 };
 
 struct TiledLayer {
-    std::string name;       // "solid" collides; every visible layer is drawn
+    std::string name;  // "solid" collides; every visible layer is drawn
     bool visible = true;
-    float parallax = 1;     // Tiled's parallaxx
+    float parallax = 1;          // Tiled's parallaxx
     std::vector<uint32_t> gids;  // width*height, row-major from the top; 0 = empty
 };
 

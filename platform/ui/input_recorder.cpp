@@ -98,7 +98,9 @@ std::string InputRecorder::callOf(const Binding& b) const {
 void InputRecorder::tap(const Button& b, Tap kind) {
     // As Button does: presses and clicks only while it is interactable.
     if (kind != Tap::Release && !b.interactable) return;
-    const auto& list = kind == Tap::Press ? b.onPress : kind == Tap::Release ? b.onRelease : b.onClick;
+    const auto& list = kind == Tap::Press     ? b.onPress
+                       : kind == Tap::Release ? b.onRelease
+                                              : b.onClick;
     for (const Binding& binding : list)
         if (std::string line = callOf(binding); !line.empty()) add(std::move(line));
 }
@@ -110,8 +112,9 @@ void InputRecorder::sceneLoaded(Scene& scene) {
     p.startFrame = frames_;
     p.lines.push_back("# from here: the scene " + scene.name() + ", as it began");
     for (const StoreEntry& e : engine_->store().entries())
-        p.lines.push_back((e.type == StoreType::Int ? "store-int " + e.key + " " + std::to_string(e.i)
-                                                    : "store-float " + e.key + " " + number(e.f)));
+        p.lines.push_back((e.type == StoreType::Int
+                               ? "store-int " + e.key + " " + std::to_string(e.i)
+                               : "store-float " + e.key + " " + number(e.f)));
     for (auto& [k, v] : engine_->prefs().entries()) p.lines.push_back("pref " + k + " " + v);
     p.lines.push_back("language " + engine_->texts().language());
     p.lines.push_back("timescale " + number(engine_->timeScale()));
@@ -166,7 +169,8 @@ std::string InputRecorder::saveLastMinute() const {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     std::string path =
-        (std::filesystem::path(saveFolder_) / ("replay-" + std::string(stamp) + ".script")).string();
+        (std::filesystem::path(saveFolder_) / ("replay-" + std::string(stamp) + ".script"))
+            .string();
     std::ofstream out(path);
     out << lastFrames(kMinute);
     out.close();

@@ -21,10 +21,10 @@ class Slider;
 class PrefSlider : public Component {
 public:
     static void bind(ClassBinder<PrefSlider>& b);
-    std::string key;          // e.g. "music"
-    float fallback = 100;     // shown while the key is absent
-    float step = 1;           // stored values are whole multiples of it
-    Ref<Label> valueText;     // optional: shows the value as "80 %"
+    std::string key;       // e.g. "music"
+    float fallback = 100;  // shown while the key is absent
+    float step = 1;        // stored values are whole multiples of it
+    Ref<Label> valueText;  // optional: shows the value as "80 %"
 
     void start() override;
     void tick() override;
@@ -39,8 +39,8 @@ private:
 class PrefChoice : public Component {
 public:
     static void bind(ClassBinder<PrefChoice>& b);
-    std::string key;      // e.g. "language", "display.scale"
-    std::string value;    // what this button chooses: "de", "integer"
+    std::string key;         // e.g. "language", "display.scale"
+    std::string value;       // what this button chooses: "de", "integer"
     bool isDefault = false;  // lit while the key is absent
     Color litColor{1, 1, 1, 1};
     Color dimColor{0.42f, 0.38f, 0.42f, 1};

@@ -24,8 +24,8 @@ namespace fh {
 class Prefs;
 
 struct TouchPlace {
-    Vec3 anchor{0, 0, 0};  // 0,0 bottom-left .. 1,1 top-right
-    Vec3 offset{0, 0, 0};  // reference pixels from the anchor to the centre, y up
+    Vec3 anchor{0, 0, 0};    // 0,0 bottom-left .. 1,1 top-right
+    Vec3 offset{0, 0, 0};    // reference pixels from the anchor to the centre, y up
     Vec3 size{100, 100, 0};  // the scene's size, reference pixels
     float scale = 1;
 
@@ -34,8 +34,8 @@ struct TouchPlace {
 
 struct TouchLimits {
     float minScale = 0.7f, maxScale = 1.6f;
-    float margin = 24;                 // reference pixels kept clear at the screen's edges
-    Vec3 narrowest{1440, 1080, 0};     // the 4:3 screen, in reference pixels
+    float margin = 24;              // reference pixels kept clear at the screen's edges
+    Vec3 narrowest{1440, 1080, 0};  // the 4:3 screen, in reference pixels
 };
 
 // The stored place of a slot, on top of the scene's (which gives the size);

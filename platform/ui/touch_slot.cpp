@@ -125,8 +125,8 @@ void TouchLayoutPage::tick() {
         }
         auto* button = s->object().get<Button>();
         bool held = button && button->held;
-        auto drag = std::find_if(drags_.begin(), drags_.end(),
-                                 [s](const Drag& d) { return d.slot == s; });
+        auto drag =
+            std::find_if(drags_.begin(), drags_.end(), [s](const Drag& d) { return d.slot == s; });
         if (held) {
             if (drag == drags_.end()) {
                 // Where it was before the finger took it: as stored.
@@ -151,10 +151,10 @@ void TouchLayoutPage::tick() {
 void TouchLayoutPage::showSelection() {
     for (TouchSlot* s : slots()) s->selected = s == selected_;
     if (!sizeText) return;
-    sizeText->text = selected_ ? std::to_string(static_cast<int>(std::lround(
-                                     selected_->place().scale * 100))) +
-                                     " %"
-                               : "";
+    sizeText->text =
+        selected_
+            ? std::to_string(static_cast<int>(std::lround(selected_->place().scale * 100))) + " %"
+            : "";
 }
 
 void TouchLayoutPage::resize(float by) {

@@ -53,7 +53,8 @@ private:
     TouchPlace scene_;
     bool started_ = false;
     uint64_t seen_ = UINT64_MAX;
-    std::vector<std::pair<Image*, Color>> images_;  // its own and its children's, as the scene made them
+    std::vector<std::pair<Image*, Color>>
+        images_;  // its own and its children's, as the scene made them
     struct Part {
         SceneObject* object;
         Vec3 size, offset;  // as the scene made them

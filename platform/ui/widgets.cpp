@@ -1,9 +1,9 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/core/text.h"
+#include "platform/core/texts.h"
 #include "platform/ui/component_switch.h"
 #include "platform/ui/stored_switch.h"
-#include "platform/core/texts.h"
 
 namespace fh {
 

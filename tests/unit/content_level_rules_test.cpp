@@ -24,14 +24,29 @@ struct LevelRules {
 
 // Clamp 42.12 for some hero kind: the screen ends near x = 50; clamp 72: near 80.
 const std::vector<LevelRules> kLevels = {
-    {1, {"Box1"}, 50}, {2, {"Box2"}, 50},   {3, {"Box3"}, 50},    {4, {"Box4"}, 50},
-    {5, {"Box5"}, 50}, {6, {"Box6"}, 50},   {7, {"Box7"}, 50},    {8, {"Sc", "Box8"}, 80},
-    {9, {"Box9"}, 80}, {10, {"Box10"}, 50}, {11, {"Box11"}, 1e9}, {12, {"Box12"}, 50},
-    {13, {"Box13"}, 50}, {14, {"Box14"}, 50}, {15, {"Box15"}, 50}, {16, {"Box16"}, 50},
-    {17, {}, 50}, {18, {}, 50},
+    {1, {"Box1"}, 50},
+    {2, {"Box2"}, 50},
+    {3, {"Box3"}, 50},
+    {4, {"Box4"}, 50},
+    {5, {"Box5"}, 50},
+    {6, {"Box6"}, 50},
+    {7, {"Box7"}, 50},
+    {8, {"Sc", "Box8"}, 80},
+    {9, {"Box9"}, 80},
+    {10, {"Box10"}, 50},
+    {11, {"Box11"}, 1e9},
+    {12, {"Box12"}, 50},
+    {13, {"Box13"}, 50},
+    {14, {"Box14"}, 50},
+    {15, {"Box15"}, 50},
+    {16, {"Box16"}, 50},
+    {17, {}, 50},
+    {18, {}, 50},
     {19, {"Box19", "A19", "G19", "M19"}, 50},
     // Level 20 ends through its second talk: its flag stands out of reach in the end wall.
-    {20, {"Box20", "Box2020", "TextIdle", "TextIdli", "IdilAttack", "HehlthIdle", "Camt", "HeroMark"}, 1e9},
+    {20,
+     {"Box20", "Box2020", "TextIdle", "TextIdli", "IdilAttack", "HehlthIdle", "Camt", "HeroMark"},
+     1e9},
 };
 
 bool built(int n) {
@@ -108,15 +123,17 @@ class contentLateLevels : public LevelScene, public ::testing::WithParamInterfac
 TEST_P(contentLateLevels, EndWithoutAClearedMarkAndDriveTheHeroDirectly) {
     const int n = GetParam();
     const std::string scene = "Levele" + std::to_string(n);
-    if (!fs::exists(contentDir() / "scenes" / (scene + ".json"))) GTEST_SKIP() << scene << " is not built yet";
+    if (!fs::exists(contentDir() / "scenes" / (scene + ".json")))
+        GTEST_SKIP() << scene << " is not built yet";
     ASSERT_TRUE(load(scene)) << error();
     EXPECT_NE(first("tslsk"), nullptr);
     const std::vector<std::string> restart{"MobileNew.b" + std::to_string(n)};
-    for (const char* path : {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart",
-                             "Hud/EndPanel/EndRestart"})
+    for (const char* path :
+         {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart", "Hud/EndPanel/EndRestart"})
         EXPECT_EQ(ops(clicks(path)), restart) << path;
     const std::vector<std::string> back{"MobileGood.Back"};
-    for (const char* path : {"Hud/EndPanel/NextButton", "Hud/EndPanel/EndMenu", "Hud/PauseMenu/MenuButton"})
+    for (const char* path :
+         {"Hud/EndPanel/NextButton", "Hud/EndPanel/EndMenu", "Hud/PauseMenu/MenuButton"})
         EXPECT_EQ(ops(clicks(path)), back) << path;
     if (SceneObject* goal = object("Goal")) {
         EXPECT_TRUE(goal->get<EventRelay>()->onRelay.empty());

@@ -102,13 +102,16 @@ TEST_F(LevelMechanics, TimedSpikesRiseAndSinkInTheirBeatAndHurtOnlyWhileUp) {
     auto* trigger = spikes->get<BoxCollider>();
     auto& touches = spikes->get<Recorder>()->entries;
     struct Moment {
-        int frame;       // frames since the start, 60 a second
-        bool armed;      // the trigger is on
-        float pointsY;   // the picture's height, local to the spikes
+        int frame;      // frames since the start, 60 a second
+        bool armed;     // the trigger is on
+        float pointsY;  // the picture's height, local to the spikes
     };
     // Up (0 to 0.5 s), sunk (0.6 to 1.5 s), peeking (1.5 to 2), up again.
-    const Moment moments[] = {{15, true, 0}, {60, false, -0.6f}, {100, false, -0.45f},
-                              {125, true, 0}, {180, false, -0.6f}};
+    const Moment moments[] = {{15, true, 0},
+                              {60, false, -0.6f},
+                              {100, false, -0.45f},
+                              {125, true, 0},
+                              {180, false, -0.6f}};
     int at = 0;
     for (const Moment& m : moments) {
         frames(m.frame - at);
@@ -167,7 +170,8 @@ TEST_F(LevelMechanics, APackIsAlertedAsAWholeWhenOneOfItsGuardsIs) {
                  {"class": "AI", "Mharb": "Hero", "ChasR": 2, "AttackR": 1, "Speed": 1}]})";
     };
     start(groundHeroAnd(R"({"name": "Pack", "components": [{"class": "GuardPack", "alarm": 8}],
-        "children": [)" + guard("Near", 1.5f) + "," + guard("Far", 5) + "]}," + guard("Lone", 5.2f)));
+        "children": [)" +
+                        guard("Near", 1.5f) + "," + guard("Far", 5) + "]}," + guard("Lone", 5.2f)));
     ASSERT_TRUE(errors.empty()) << errors[0];
     const FieldInfo* alerted = registry.find("AI")->field("isP");
     auto isAlerted = [&](const std::string& name) {
@@ -222,8 +226,11 @@ TEST_F(LevelMechanics, LightningGlowsOnItsMarkThenStrikesTheHeroStandingThere) {
         bool marked, striking;
     };
     // Striking (0 to 0.5 s), quiet, the mark glowing (1.5 to 2), again.
-    const Moment moments[] = {{15, false, true}, {60, false, false}, {100, true, false},
-                              {125, false, true}, {160, false, false}};
+    const Moment moments[] = {{15, false, true},
+                              {60, false, false},
+                              {100, true, false},
+                              {125, false, true},
+                              {160, false, false}};
     int at = 0;
     for (const Moment& m : moments) {
         frames(m.frame - at);

@@ -92,10 +92,8 @@ TEST(DisplayArea, FitFillsTheWindowIntegerKeepsWholeMultiples) {
         bool integer;
         ScreenRect want;
     } cases[] = {
-        {1920, 1080, false, {0, 0, 1920, 1080}},
-        {1920, 1080, true, {320, 180, 1280, 720}},
-        {2560, 1440, true, {0, 0, 2560, 1440}},
-        {2800, 1500, true, {120, 30, 2560, 1440}},
+        {1920, 1080, false, {0, 0, 1920, 1080}}, {1920, 1080, true, {320, 180, 1280, 720}},
+        {2560, 1440, true, {0, 0, 2560, 1440}},  {2800, 1500, true, {120, 30, 2560, 1440}},
         {1000, 600, true, {0, 0, 1000, 600}},  // smaller than one multiple: fitted
     };
     for (const Case& c : cases) {
@@ -125,7 +123,7 @@ class controlsPage : public ContentScene {};
 // what the player arranges is what they will play with.
 TEST_F(controlsPage, ItsButtonsAreTheLevelsButtons) {
     ASSERT_TRUE(load("Levele1")) << error();
-    const char* names[] = {"LeftButton", "RightButton", "JumpButton",
+    const char* names[] = {"LeftButton",   "RightButton",  "JumpButton",
                            "AttackButton", "PotionButton", "PauseButton"};
     int slots = 0;
     for (const char* name : names) {

@@ -21,12 +21,14 @@ struct Mark {
     char c;
 };
 constexpr Mark kMarks[] = {
-    {"coin", 'o'},   {"chest", 'C'},   {"spikes", '^'},     {"saw", '*'},      {"blade", '~'},
-    {"club", '~'},   {"fall", 'v'},    {"goblin", 'g'},     {"skeleton", 's'}, {"slime", 'm'},
-    {"goal", 'F'},   {"gate", '|'},    {"hero_mharb", 'H'}, {"entrance", 'E'}, {"sign", 'T'},
-    {"lift", 'L'},   {"falling", 'x'}, {"Coin", 'o'},       {"Cnzz", 'C'},     {"Cnzyy", 'C'},
-    {"Trap2", '^'},  {"AI", 'e'},      {"Coll", 'F'},       {"Box8", '+'},     {"Mover", 'L'},
-    {"springboard", 'J'}, {"JumpPad", 'J'}, {"stone_fading", '_'}, {"FadingStone", '_'},
+    {"coin", 'o'},        {"chest", 'C'},       {"spikes", '^'},  {"saw", '*'},
+    {"blade", '~'},       {"club", '~'},        {"fall", 'v'},    {"goblin", 'g'},
+    {"skeleton", 's'},    {"slime", 'm'},       {"goal", 'F'},    {"gate", '|'},
+    {"hero_mharb", 'H'},  {"entrance", 'E'},    {"sign", 'T'},    {"lift", 'L'},
+    {"falling", 'x'},     {"Coin", 'o'},        {"Cnzz", 'C'},    {"Cnzyy", 'C'},
+    {"Trap2", '^'},       {"AI", 'e'},          {"Coll", 'F'},    {"Box8", '+'},
+    {"Mover", 'L'},       {"springboard", 'J'}, {"JumpPad", 'J'}, {"stone_fading", '_'},
+    {"FadingStone", '_'},
 };
 
 char markOf(const json& o) {
