@@ -1,17 +1,8 @@
 #include "game/screens/switch_light.h"
 
-#include "platform/ui/widgets.h"
+#include "game/screens/choice_lights.h"
 
 namespace fh {
-
-namespace {
-
-void light(const ObjRef& choice, const Color& c) {
-    if (!choice) return;
-    if (auto* image = choice->get<Image>()) image->color = c;
-}
-
-}  // namespace
 
 void SwitchLight::bind(ClassBinder<SwitchLight>& b) {
     b.field("source", &SwitchLight::source);
@@ -23,9 +14,7 @@ void SwitchLight::bind(ClassBinder<SwitchLight>& b) {
 
 void SwitchLight::tick() {
     if (!source) return;
-    bool on = !source->muted;
-    light(onChoice, on ? litColor : dimColor);
-    light(offChoice, on ? dimColor : litColor);
+    lightChoices(onChoice, offChoice, !source->muted, litColor, dimColor);
 }
 
 }  // namespace fh

@@ -1,8 +1,6 @@
 #include "game/screens/upgrade_light.h"
 
-#include <optional>
-
-#include "platform/ui/widgets.h"
+#include "game/screens/choice_lights.h"
 
 namespace fh {
 
@@ -19,11 +17,6 @@ std::string lightProblem(const UpgradeLight& l) {
     return {};
 }
 
-void light(const ObjRef& choice, const Color& c) {
-    if (!choice) return;
-    if (auto* image = choice->get<Image>()) image->color = c;
-}
-
 }  // namespace
 
 void UpgradeLight::bind(ClassBinder<UpgradeLight>& b) {
@@ -37,11 +30,9 @@ void UpgradeLight::bind(ClassBinder<UpgradeLight>& b) {
 }
 
 void UpgradeLight::tick() {
-    auto kind = heroNamed(hero);
-    if (!record || !kind) return;
-    bool on = record->inUse(*kind) == 2;
-    light(onChoice, on ? litColor : dimColor);
-    light(offChoice, on ? dimColor : litColor);
+    if (!kind_) kind_ = heroNamed(hero);  // checked at load, so found the first time
+    if (!record || !kind_) return;
+    lightChoices(onChoice, offChoice, record->inUse(*kind_) == 2, litColor, dimColor);
 }
 
 }  // namespace fh

@@ -4,6 +4,7 @@
 // dimmed. Read in every tick, so it shows the flag however it was set: by
 // these buttons, by a purchase (which switches the upgrade on) or by the
 // stored choice of an earlier run.
+#include <optional>
 #include <string>
 
 #include "game/records/strength_upgrades.h"
@@ -23,6 +24,9 @@ public:
     ObjRef onChoice, offChoice;              // the buttons that switch it on and off
     Color litColor{1, 1, 1, 1};              // the button of the state it is in
     Color dimColor{0.42f, 0.38f, 0.42f, 1};  // the other one
+
+private:
+    std::optional<HeroKind> kind_;  // `hero`, looked up once
 };
 
 }  // namespace fh
