@@ -7,8 +7,8 @@
 
 namespace fh {
 
-inline void lightChoices(const ObjRef& onChoice, const ObjRef& offChoice, bool on,
-                         const Color& lit, const Color& dim) {
+inline void lightChoices(const ObjRef& onChoice, const ObjRef& offChoice, bool on, const Color& lit,
+                         const Color& dim) {
     if (onChoice)
         if (auto* image = onChoice->get<Image>()) image->color = on ? lit : dim;
     if (offChoice)

@@ -62,8 +62,14 @@ public:
     // "Horizontal": Left/A -1, Right/D +1, both or neither 0; a controller
     // stick or d-pad counts when no key gives a direction.
     float horizontal() const;
-    // "Jump": Space, Up or W held, or the controller's south button.
-    bool jumpHeld() const { return held(Key::Space) || held(Key::Up) || held(Key::W) || padJump_; }
+    // "Jump": Space, Up or W held, or the controller's south button. A key
+    // that went down and up again between two frames counts as held in the
+    // frame after, or a quick tap would never jump.
+    bool jumpHeld() const {
+        for (Key k : {Key::Space, Key::Up, Key::W})
+            if (held(k) || pressedThisFrame(k)) return true;
+        return padJump_;
+    }
     // Key E (or the controller's west button) went down this frame.
     bool attackPressed() const { return pressedThisFrame(Key::E) || padAttack_; }
 

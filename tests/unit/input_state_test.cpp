@@ -71,6 +71,16 @@ TEST(InputState, ATapShorterThanAFrameStillCounts) {
     EXPECT_FALSE(in.attackPressed());
 }
 
+TEST(InputState, AJumpTapShorterThanAFrameJumpsForOneFrame) {
+    InputState in;
+    in.setKey(Key::Space, true);
+    in.setKey(Key::Space, false);
+    in.beginFrame();
+    EXPECT_TRUE(in.jumpHeld());
+    in.beginFrame();
+    EXPECT_FALSE(in.jumpHeld());
+}
+
 TEST(InputState, JumpIsHeldByAnyJumpKeyOrThePad) {
     for (Key k : {Key::Space, Key::Up, Key::W}) {
         InputState in;
