@@ -88,7 +88,9 @@ void ScenarioRunner::startApp() {
     // A background load switches at the end of the frame that asked for it,
     // so every run of a script sees the same frames.
     engine_->setWaitForBackgroundLoads(true);
-    if (!opt_.textDir.empty()) {
+    if (opt_.textTables) {
+        engine_->texts() = *opt_.textTables;
+    } else if (!opt_.textDir.empty()) {
         std::string err;
         if (!loadTextTables(opt_.textDir, engine_->texts(), err)) contentError_ = err;
     }

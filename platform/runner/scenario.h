@@ -22,6 +22,10 @@ struct ScenarioOptions {
     std::vector<std::string> sceneDirs;
     std::string sceneList;
     std::string textDir;  // text assets (content/texts)
+    // The text tables already read (from textDir): a caller that runs many
+    // scripts, such as a fuzzer, reads them once instead of once a run.
+    // Null: each run reads them from textDir.
+    const Texts* textTables = nullptr;
     TickOrder tickOrder = TickOrder::SceneOrder;
     // Records the run's input (keys, pads, touches, the script's calls) as a
     // script that replays it (written at the end).

@@ -15,6 +15,7 @@
 #include "platform/physics/box2d/physics_system.h"
 #include "platform/runner/scenario.h"
 #include "platform/runner/script_line.h"
+#include "platform/scenefile/text_tables.h"
 #include "tests/fuzz/fuzz_content.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -51,6 +52,18 @@ const std::string& scriptPath() {
     return path;
 }
 
+// Read once: parsing the three tables for every input took half of the
+// target's time, and the tables are the same for every script.
+const fh::Texts& textTables() {
+    static const fh::Texts texts = [] {
+        fh::Texts t;
+        std::string error;
+        if (!fh::loadTextTables(fh::fuzz::contentDir("texts"), t, error)) std::abort();
+        return t;
+    }();
+    return texts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.sceneDirs = {FH_FIXTURE_DIR, fuzz::contentDir("scenes")};
     o.sceneList = fuzz::contentDir("scenes.json");
     o.textDir = fuzz::contentDir("texts");
+    o.textTables = &textTables();
     std::unique_ptr<PhysicsSystem> physics;
     std::unique_ptr<System> animation;
     o.onEngineCreated = [&](Engine& e) {
