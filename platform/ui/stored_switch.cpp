@@ -8,11 +8,14 @@ void StoredSwitch::bind(ClassBinder<StoredSwitch>& b) {
     b.field("key", &StoredSwitch::key);
     b.field("atLeast", &StoredSwitch::atLeast);
     b.field("target", &StoredSwitch::target);
+    b.field("otherwise", &StoredSwitch::otherwise);
 }
 
 void StoredSwitch::tick() {
-    if (!target || key.empty()) return;
-    target->setShown(store().getFloat(key) >= atLeast);
+    if (key.empty()) return;
+    bool on = store().getFloat(key) >= atLeast;
+    if (target) target->setShown(on);
+    if (otherwise) otherwise->setShown(!on);
 }
 
 }  // namespace fh

@@ -1,8 +1,10 @@
 // The game's words in every language: every table has every key, every
-// text a player reads in the game's scenes comes from a key, and no label
-// runs out of its box at 1280x720 in any language (measured with the
-// game's font, wrapped as the renderer wraps it). The scenes are those of
-// the scene list, so a new scene is checked as soon as it is listed.
+// text a player reads in the game's scenes comes from a key, no label runs
+// out of its box on a 16:9, a phone-shaped or a 4:3 screen in any language
+// (measured with the game's font, wrapped as the renderer wraps it), and
+// every label is drawn large enough to read on a phone. The scenes are
+// those of the scene list, so a new scene is checked as soon as it is
+// listed.
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -22,10 +24,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr ScreenSize kScreen{1280, 720};
+// A phone held sideways, the smallest screen the game is made for.
+constexpr ScreenSize kPhone{1170, 540};
+constexpr ScreenSize kTablet{960, 720};
+// The smallest font a player reads on the phone, in its pixels.
+constexpr int kPhoneMinPx = 16;
 // Pixels at each end of a button that its words keep clear of.
 constexpr float kButtonEnds = 8;
-// The wooden frame of a card, in pixels at 1280x720.
-constexpr float kCardFrame = 16;
+// A card's picture is stretched to its box, so its wooden frame grows with
+// the card: the cream area starts this share of the card's width in from
+// each side.
+constexpr float kCardFrameShare = 22.0f / 256;
+// Pixels at 1280x720 that words keep clear of a card's frame, the edge of
+// the plate they are on and a picture beside them, so none of them touch.
+constexpr float kAir = 6;
 // Scenes for the game's developers, never reached from the menus.
 const char* const kDeveloperScenes[] = {"Gallery", "Sandbox"};
 
@@ -73,14 +85,81 @@ public:
         return true;
     }
 
+    // The widest line of the text wrapped at spaces to `wrap` pixels, as
+    // the font wraps it; -1 when the font cannot draw it.
+    int widestLine(const std::string& text, int px, int wrap) {
+        int widest = 0;
+        std::string line;
+        auto width = [&](const std::string& s) {
+            int w = 0, h = 0;
+            return size(s, px, 0, 0, w, h) ? w : -1;
+        };
+        auto flush = [&] {
+            if (!line.empty()) widest = std::max(widest, width(line));
+            line.clear();
+        };
+        std::string word;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            char c = i < text.size() ? text[i] : '\n';
+            if (c != ' ' && c != '\n') {
+                word += c;
+                continue;
+            }
+            if (!word.empty()) {
+                std::string longer = line.empty() ? word : line + " " + word;
+                if (!line.empty() && width(longer) > wrap) {
+                    flush();
+                    line = word;
+                } else {
+                    line = longer;
+                }
+                word.clear();
+            }
+            if (c == '\n') flush();
+        }
+        return widest;
+    }
+
 private:
     bool ok_ = false;
     std::map<int, TTF_Font*> fonts_;
 };
 
+// Where a label's text lands on a screen, as the renderer puts it.
+struct Placement {
+    ScreenRect frame;      // the label's own rectangle
+    ScreenRect container;  // what the text must stay inside
+    int px = 0;            // the font's pixel size
+    int wrap = 0;          // wrap width in pixels; 0: only at newlines
+};
+
+bool place(const SceneObject& o, const Label& label, float cameraHeight, ScreenSize screen,
+           Placement& out);
+float cameraHeight(const Scene& scene);
+
 class contentTexts : public ContentScene {
 protected:
     TextMeasure measure;
+
+    // Every label of every scene, in every language, placed on the screen.
+    template <class F>
+    void eachPlacedLabel(ScreenSize screen, F&& f) {
+        for (const std::string& name : listedScenes()) {
+            ASSERT_TRUE(load(name)) << error();
+            float camera = cameraHeight(*engine->scene());
+            for (const std::string& lang : engine->texts().languages()) {
+                ASSERT_TRUE(engine->setLanguage(lang));
+                for (SceneObject* o : engine->scene()->objects()) {
+                    auto* label = o->get<Label>();
+                    if (!label || label->text.empty() || !label->enabled()) continue;
+                    Placement at;
+                    if (!place(*o, *label, camera, screen, at)) continue;
+                    f(name + " (" + lang + "): " + o->name() + " \"" + label->text + "\"", *o,
+                      *label, at);
+                }
+            }
+        }
+    }
 };
 
 TEST_F(contentTexts, EveryLanguageHasEveryKeyAndNoOther) {
@@ -134,14 +213,6 @@ TEST_F(contentTexts, TextFilesExistInEveryLanguage) {
     }
 }
 
-// Where a label's text lands on a 1280x720 screen, as the renderer puts it.
-struct Placement {
-    ScreenRect frame;      // the label's own rectangle
-    ScreenRect container;  // what the text must stay inside
-    int px = 0;            // the font's pixel size
-    int wrap = 0;          // wrap width in pixels; 0: only at newlines
-};
-
 std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> out;
     std::string cur;
@@ -168,18 +239,18 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
 }
 
 // A small picture on a button (not a marker laid over all of it).
-bool isIcon(const SceneObject& o, const SceneObject& button) {
+bool isIcon(const SceneObject& o, const SceneObject& button, ScreenSize screen) {
     if (!o.get<Image>() || !o.get<UiRect>()) return false;
-    ScreenRect r = controlRect(o, kScreen), b = controlRect(button, kScreen);
+    ScreenRect r = controlRect(o, screen), b = controlRect(button, screen);
     return r.w * r.h < b.w * b.h / 3;
 }
 
 // A small picture laid out beside words (an icon before a label), not a
 // plate under them.
-bool isSidePicture(const SceneObject& o) {
+bool isSidePicture(const SceneObject& o, ScreenSize screen) {
     if (!o.get<Image>() || !o.get<UiRect>()) return false;
-    constexpr float kIconArea = 64 * 64;  // screen pixels at 1280x720
-    ScreenRect r = controlRect(o, kScreen);
+    const float kIconArea = 64 * 64 * (screen.h / kScreen.h) * (screen.h / kScreen.h);
+    ScreenRect r = controlRect(o, screen);
     return r.w * r.h <= kIconArea;
 }
 
@@ -191,34 +262,37 @@ float worldScale(const SceneObject& o) {
 
 // False for a label that is not drawn at a known size (a world label in a
 // scene without a camera).
-bool place(const SceneObject& o, const Label& label, float pixelsPerUnit, Placement& out) {
+bool place(const SceneObject& o, const Label& label, float cameraHeight, ScreenSize screen,
+           Placement& out) {
     Canvas* canvas = canvasOf(o);
     const UiRect* rect = o.get<UiRect>();
     float textScale = 0;
     if (canvas && canvas->mode == "world") {
-        if (pixelsPerUnit <= 0 || !rect) return false;
-        float s = worldScale(o) * pixelsPerUnit;
+        if (cameraHeight <= 0 || !rect) return false;
+        float s = worldScale(o) * screen.h / cameraHeight;
         out.frame = {0, 0, rect->size.x * s, rect->size.y * s};
         out.container = out.frame;
         textScale = s;
     } else {
-        out.frame = controlRect(o, kScreen);
-        textScale = canvas ? canvasScale(*canvas, kScreen) : kScreen.h / 1080;
-        out.container = {0, 0, kScreen.w, kScreen.h};
+        out.frame = controlRect(o, screen);
+        textScale = canvas ? canvasScale(*canvas, screen) : screen.h / 1080;
+        out.container = {0, 0, screen.w, screen.h};
         for (const SceneObject* p = o.parent(); p; p = p->parent())
             if (p->get<UiRect>()) {
-                out.container = controlRect(*p, kScreen);
-                // Words on a button keep clear of its rounded ends.
-                if (p->get<Button>() && p->get<Image>()) {
-                    float inset = std::min(kButtonEnds, out.container.w / 4);
-                    out.container.x += inset;
-                    out.container.w -= 2 * inset;
-                }
-                // Words on a shop card stay inside its wooden frame.
-                if (auto* card = p->get<Image>(); card && card->sprite == "panel/card") {
-                    out.container.x += kCardFrame;
-                    out.container.w -= 2 * kCardFrame;
-                }
+                out.container = controlRect(*p, screen);
+                float inset = 0;
+                auto* picture = p->get<Image>();
+                if (picture && picture->sprite == "panel/card")
+                    // Words on a shop card stay on its cream, clear of the frame.
+                    inset = out.container.w * kCardFrameShare + kAir * screen.h / kScreen.h;
+                else if (picture && p->get<Button>())
+                    // Words on a button keep clear of its rounded ends.
+                    inset = std::min(kButtonEnds * screen.h / kScreen.h, out.container.w / 4);
+                else if (picture)
+                    // Words on a plate keep clear of its edges.
+                    inset = std::min(kAir * screen.h / kScreen.h, out.container.w / 4);
+                out.container.x += inset;
+                out.container.w -= 2 * inset;
                 break;
             }
         // Words drawn on a plate (an image before them under the same
@@ -227,10 +301,12 @@ bool place(const SceneObject& o, const Label& label, float pixelsPerUnit, Placem
             for (SceneObject* plate : o.parent()->children()) {
                 if (plate == &o) break;
                 if (!plate->get<Image>() || !plate->get<UiRect>()) continue;
-                ScreenRect r = controlRect(*plate, kScreen);
+                ScreenRect r = controlRect(*plate, screen);
                 if (r.contains(out.frame.cx(), out.frame.cy()) &&
-                    r.w * r.h < out.container.w * out.container.h)
-                    out.container = r;
+                    r.w * r.h < out.container.w * out.container.h) {
+                    float air = kAir * screen.h / kScreen.h;
+                    out.container = {r.x + air, r.y, r.w - 2 * air, r.h};
+                }
             }
     }
     out.px = static_cast<int>(std::lround(std::min(label.size * textScale, 1024.0f)));
@@ -238,75 +314,88 @@ bool place(const SceneObject& o, const Label& label, float pixelsPerUnit, Placem
     return out.px > 0;
 }
 
-float cameraPixelsPerUnit(const Scene& scene) {
+float cameraHeight(const Scene& scene) {
     for (SceneObject* o : scene.objects())
-        if (auto* c = o->get<Camera>(); c && c->main && c->height > 0) return kScreen.h / c->height;
+        if (auto* c = o->get<Camera>(); c && c->main && c->height > 0) return c->height;
     return 0;
 }
 
 TEST_F(contentTexts, NoLabelRunsOutOfItsBoxInAnyLanguage) {
     ASSERT_TRUE(measure.ok());
-    for (const std::string& name : listedScenes()) {
-        ASSERT_TRUE(load(name)) << error();
-        float ppu = cameraPixelsPerUnit(*engine->scene());
-        for (const std::string& lang : engine->texts().languages()) {
-            ASSERT_TRUE(engine->setLanguage(lang));
-            for (SceneObject* o : engine->scene()->objects()) {
-                auto* label = o->get<Label>();
-                if (!label || label->text.empty() || !label->enabled()) continue;
-                Placement at;
-                if (!place(*o, *label, ppu, at)) continue;
-                int align = label->align == "left" ? 0 : label->align == "right" ? 2 : 1;
-                int w = 0, h = 0;
-                ASSERT_TRUE(measure.size(label->text, at.px, at.wrap, align, w, h)) << o->name();
-                std::string where =
-                    name + " (" + lang + "): " + o->name() + " \"" + label->text + "\"";
-                if (at.wrap > 0) {
-                    // Wrapped to its box: no word wider than the box (it would
-                    // break inside the word), and no line more than the box
-                    // holds (half a line of slack for the font's line gap).
-                    for (const std::string& word : words(label->text)) {
-                        int ww = 0, wh = 0;
-                        ASSERT_TRUE(measure.size(word, at.px, 0, align, ww, wh));
-                        EXPECT_LE(ww, at.frame.w + 0.5f)
-                            << where << ": \"" << word << "\" is wider than the box";
-                    }
-                    EXPECT_LE(h, at.frame.h + 0.5f * at.px)
-                        << where << ": " << h << " pixels of text in a box " << at.frame.h
-                        << " high";
-                } else {
-                    // One line (or its own lines): inside what holds it.
-                    float x = align == 0   ? at.frame.x
-                              : align == 2 ? at.frame.x + at.frame.w - w
-                                           : at.frame.cx() - w / 2.0f;
-                    float y = at.frame.cy() - h / 2.0f;
-                    ScreenRect text{x, y, static_cast<float>(w), static_cast<float>(h)};
-                    // ... and off the button's icon.
-                    if (!label->textKey.empty() && o->parent() && o->parent()->get<Button>())
-                        for (SceneObject* icon : o->parent()->children()) {
-                            if (icon == o || !isIcon(*icon, *o->parent())) continue;
-                            EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
-                                << where << ": the text runs into " << icon->name();
-                        }
-                    // ... and off a small picture beside it (a coin before "Coins",
-                    // or the coin a price carries).
-                    std::vector<SceneObject*> beside = o->children();
-                    if (!label->textKey.empty() && o->parent() && !o->parent()->get<Button>())
-                        for (SceneObject* c : o->parent()->children()) beside.push_back(c);
-                    for (SceneObject* icon : beside) {
-                        if (icon == o || !isSidePicture(*icon)) continue;
-                        EXPECT_FALSE(overlap(text, controlRect(*icon, kScreen)))
-                            << where << ": the text runs into " << icon->name();
-                    }
-                    EXPECT_TRUE(inside(text, at.container))
-                        << where << ": the text spans x " << x << ".." << x + w << ", y " << y
-                        << ".." << y + h << "; its box is x " << at.container.x << ".."
-                        << at.container.x + at.container.w << ", y " << at.container.y << ".."
-                        << at.container.y + at.container.h;
+    for (ScreenSize screen : {kScreen, kPhone, kTablet}) {
+        SCOPED_TRACE(std::to_string(int(screen.w)) + "x" + std::to_string(int(screen.h)));
+        eachPlacedLabel(screen, [&](const std::string& where, const SceneObject& o,
+                                    const Label& label, const Placement& at) {
+            int align = label.align == "left" ? 0 : label.align == "right" ? 2 : 1;
+            int w = 0, h = 0;
+            ASSERT_TRUE(measure.size(label.text, at.px, at.wrap, align, w, h)) << where;
+            if (at.wrap > 0) {
+                // Wrapped to its box: no word wider than the box (it would
+                // break inside the word), and no line more than the box
+                // holds (half a line of slack for the font's line gap).
+                for (const std::string& word : words(label.text)) {
+                    int ww = 0, wh = 0;
+                    ASSERT_TRUE(measure.size(word, at.px, 0, align, ww, wh));
+                    EXPECT_LE(ww, at.frame.w + 0.5f)
+                        << where << ": \"" << word << "\" is wider than the box";
                 }
+                EXPECT_LE(h, at.frame.h + 0.5f * at.px)
+                    << where << ": " << h << " pixels of text in a box " << at.frame.h << " high";
+                // Its widest line stays across what holds it, like a single line.
+                int lw = measure.widestLine(label.text, at.px, at.wrap);
+                float x = align == 0   ? at.frame.x
+                          : align == 2 ? at.frame.x + at.frame.w - lw
+                                       : at.frame.cx() - lw / 2.0f;
+                EXPECT_TRUE(x >= at.container.x - 0.5f &&
+                            x + lw <= at.container.x + at.container.w + 0.5f)
+                    << where << ": its lines span x " << x << ".." << x + lw << "; its box is x "
+                    << at.container.x << ".." << at.container.x + at.container.w;
+                return;
             }
-        }
+            // One line (or its own lines): inside what holds it.
+            float x = align == 0   ? at.frame.x
+                      : align == 2 ? at.frame.x + at.frame.w - w
+                                   : at.frame.cx() - w / 2.0f;
+            float y = at.frame.cy() - h / 2.0f;
+            ScreenRect text{x, y, static_cast<float>(w), static_cast<float>(h)};
+            const float air = kAir * screen.h / kScreen.h;
+            // ... and off the button's icon.
+            const SceneObject* parent = o.parent();
+            if (!label.textKey.empty() && parent && parent->get<Button>())
+                for (SceneObject* icon : parent->children()) {
+                    if (icon == &o || !isIcon(*icon, *parent, screen)) continue;
+                    EXPECT_FALSE(overlap(text, controlRect(*icon, screen)))
+                        << where << ": the text runs into " << icon->name();
+                }
+            // ... and off a small picture beside it (a coin before "Coins",
+            // or the coin a price carries).
+            // Words and numbers keep a little air before the picture.
+            std::vector<SceneObject*> beside = o.children();
+            if (parent && !parent->get<Button>())
+                for (SceneObject* c : parent->children()) beside.push_back(c);
+            for (SceneObject* icon : beside) {
+                if (icon == &o || !isSidePicture(*icon, screen)) continue;
+                ScreenRect r = controlRect(*icon, screen);
+                ScreenRect around{r.x - air, r.y, r.w + 2 * air, r.h};
+                EXPECT_FALSE(overlap(text, around))
+                    << where << ": the text runs into " << icon->name();
+            }
+            EXPECT_TRUE(inside(text, at.container))
+                << where << ": the text spans x " << x << ".." << x + w << ", y " << y << ".."
+                << y + h << "; its box is x " << at.container.x << ".."
+                << at.container.x + at.container.w << ", y " << at.container.y << ".."
+                << at.container.y + at.container.h;
+        });
     }
+}
+
+// On a phone held sideways every word is drawn at a size a player reads
+// without bringing the phone close.
+TEST_F(contentTexts, EveryLabelIsReadableOnAPhone) {
+    eachPlacedLabel(kPhone, [&](const std::string& where, const SceneObject&, const Label&,
+                                const Placement& at) {
+        EXPECT_GE(at.px, kPhoneMinPx) << where << " is drawn " << at.px << " px high";
+    });
 }
 
 }  // namespace
