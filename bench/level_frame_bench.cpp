@@ -8,6 +8,15 @@
 // plain SDL calls (bare_draw.h), the baseline; the reported time is the
 // engine's frame alone.
 //
+// BM_Level_Update is the same frame headless, as the game runs it with no
+// window (tests, the headless runner): update, physics and animation, no
+// drawing and no camera pan.
+//
+// With FH_ALLOC_TRAP set in the environment the timed frames arm the
+// allocation trap (counting_malloc.h): under a debugger, a breakpoint on
+// fhAllocationTrapped stops at each allocation of a steady frame; each
+// frame that allocates is also named on stderr.
+//
 // Counters (from the timed loop itself):
 //   allocs   heap allocations per frame on the frame's thread (0 is the aim)
 //   shapes   pictures and shapes drawn per frame
@@ -17,6 +26,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,7 +58,7 @@ float panAt(uint64_t n) {
 
 class LevelFrame {
 public:
-    explicit LevelFrame(const std::string& scene) : rig_(paths()) {
+    LevelFrame(const std::string& scene, bool drawn) : rig_(paths()), drawn_(drawn) {
         ok_ = rig_.load(scene, error_);
         for (int i = 0; ok_ && i < kWarmFrames; ++i) frame();
     }
@@ -56,6 +67,30 @@ public:
 
     void frame() {
         rig_.update();
+        if (drawn_) draw();
+        ++n_;
+    }
+    fh::testing::GameRig& rig() { return rig_; }
+
+    // One frame, and the heap allocations made in it.
+    uint64_t countedFrame() {
+        static const bool trapped = std::getenv("FH_ALLOC_TRAP") != nullptr;
+        uint64_t frame = n_;
+        fh::testing::AllocationWindow window;
+        if (trapped) fh::testing::armAllocationTrap(true);
+        this->frame();
+        if (trapped) fh::testing::armAllocationTrap(false);
+        uint64_t allocs = window.count();
+        if (trapped && allocs > 0)
+            std::fprintf(stderr, "frame %llu after the warm-up: %llu allocations\n",
+                         static_cast<unsigned long long>(frame - kWarmFrames),
+                         static_cast<unsigned long long>(allocs));
+        return allocs;
+    }
+
+private:
+    // Drawn with the camera moved along its pan for this frame.
+    void draw() {
         fh::Camera* cam = rig_.engine().scene() ? fh::mainCamera(*rig_.engine().scene()) : nullptr;
         fh::Vec3 at{};
         if (cam) {
@@ -64,19 +99,17 @@ public:
         }
         rig_.draw();
         if (cam) cam->object().setPosition(at);
-        ++n_;
     }
-    fh::testing::GameRig& rig() { return rig_; }
 
-private:
     fh::testing::GameRig rig_;
+    bool drawn_;
     bool ok_ = false;
     std::string error_;
     uint64_t n_ = 0;
 };
 
 void BM_Level_Frame(benchmark::State& state, const std::string& scene) {
-    LevelFrame level(scene);
+    LevelFrame level(scene, true);
     if (!level.ok()) {
         state.SkipWithError(level.error().c_str());
         return;
@@ -87,9 +120,7 @@ void BM_Level_Frame(benchmark::State& state, const std::string& scene) {
     double engineSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        fh::testing::AllocationWindow window;
-        level.frame();
-        allocs += window.count();
+        allocs += level.countedFrame();
         auto t1 = Clock::now();
         bare.draw(level.rig().renderer().lastList(), {0, 0, 0, 255});
         auto t2 = Clock::now();
@@ -107,6 +138,20 @@ void BM_Level_Frame(benchmark::State& state, const std::string& scene) {
     state.counters["vs_bare"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
 }
 
+void BM_Level_Update(benchmark::State& state, const std::string& scene) {
+    LevelFrame level(scene, false);
+    if (!level.ok()) {
+        state.SkipWithError(level.error().c_str());
+        return;
+    }
+    uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        allocs += level.countedFrame();
+        ++frames;
+    }
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+
 // The menu and the levels, from the scene list.
 const bool registered = [] {
     for (const std::string& scene : fh::testing::builtScenes(paths())) {
@@ -116,6 +161,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_Level_Frame/" + scene).c_str(), BM_Level_Frame, scene)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Level_Update/" + scene).c_str(), BM_Level_Update, scene)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -20,28 +20,43 @@ void __libc_free(void* p);
 namespace {
 // Initial-exec TLS in the executable itself: reading it never allocates.
 thread_local uint64_t tAllocations = 0;
+thread_local bool tTrapArmed = false;
+
+inline void countAllocation() {
+    ++tAllocations;
+    if (tTrapArmed) fhAllocationTrapped();
+}
 }  // namespace
 
 namespace fh::testing {
 uint64_t threadAllocations() {
     return tAllocations;
 }
+
+void armAllocationTrap(bool armed) {
+    tTrapArmed = armed;
+}
 }  // namespace fh::testing
 
 extern "C" {
 
+__attribute__((noinline)) void fhAllocationTrapped() {
+    // Kept as a call the optimiser cannot drop: the debugger stops here.
+    asm volatile("");
+}
+
 void* malloc(size_t size) {
-    ++tAllocations;
+    countAllocation();
     return __libc_malloc(size);
 }
 
 void* calloc(size_t count, size_t size) {
-    ++tAllocations;
+    countAllocation();
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* p, size_t size) {
-    ++tAllocations;
+    countAllocation();
     return __libc_realloc(p, size);
 }
 
@@ -50,18 +65,18 @@ void free(void* p) {
 }
 
 void* memalign(size_t alignment, size_t size) {
-    ++tAllocations;
+    countAllocation();
     return __libc_memalign(alignment, size);
 }
 
 void* aligned_alloc(size_t alignment, size_t size) {
-    ++tAllocations;
+    countAllocation();
     return __libc_memalign(alignment, size);
 }
 
 int posix_memalign(void** out, size_t alignment, size_t size) {
     if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
-    ++tAllocations;
+    countAllocation();
     void* p = __libc_memalign(alignment, size);
     if (!p) return ENOMEM;
     *out = p;
@@ -69,7 +84,7 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 }
 
 void* valloc(size_t size) {
-    ++tAllocations;
+    countAllocation();
     return __libc_memalign(4096, size);
 }
 

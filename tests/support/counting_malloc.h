@@ -12,6 +12,11 @@ namespace fh::testing {
 // forms, and so every operator new) made by this thread so far.
 uint64_t threadAllocations();
 
+// While armed on a thread, every allocation there first calls
+// fhAllocationTrapped(), a function that does nothing: a debugger's
+// breakpoint on it stops at the allocation with its whole stack.
+void armAllocationTrap(bool armed);
+
 // Counts what happens on this thread between construction and count().
 class AllocationWindow {
 public:
@@ -23,3 +28,5 @@ private:
 };
 
 }  // namespace fh::testing
+
+extern "C" void fhAllocationTrapped();
