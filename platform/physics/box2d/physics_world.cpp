@@ -101,6 +101,7 @@ void PhysicsWorld::build(Scene& scene) {
         refreshMass(b);
         b.stamp = b.obj->transformStamp();
     }
+    reserveWaking();
     bodyOf_.clear();
     staticOf_.clear();
 }
@@ -215,6 +216,7 @@ void PhysicsWorld::rebuildFixture(FixtureRec& f, uint32_t index) {
     bodies_[f.body].b2->DestroyFixture(f.fixture);
     createFixture(f, index);
     refreshMass(bodies_[f.body]);
+    reserveWaking();
 }
 
 void PhysicsWorld::refreshMass(BodyRec& b) {

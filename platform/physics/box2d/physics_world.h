@@ -79,6 +79,7 @@ private:
     void wakeAround(b2Body& b);
     void wakeLater(BodyRec& b);
     void wakeOverlaps();
+    void reserveWaking();
     bool standsOnSomething(const b2Body& b) const;
     void report(const std::string& what) const;
 
@@ -96,6 +97,7 @@ private:
     b2DynamicTree wokenTree_;
     std::vector<int32> wokenProxies_;
     std::vector<b2AABB> wokenBoxes_;
+    size_t wakingRoom_ = 0;  // fixture boxes the lists and tree hold without growing
     // While building: the body of each object with a Body, and the static
     // bodies made for objects with colliders alone.
     std::unordered_map<const SceneObject*, uint32_t> bodyOf_, staticOf_;

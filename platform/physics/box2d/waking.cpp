@@ -40,6 +40,32 @@ void PhysicsWorld::wakeLater(BodyRec& b) {
     woken_.push_back(&b);
 }
 
+// Room for every body to wake in one step, made when the world is built: a
+// step in play that wakes more bodies than any before it would otherwise
+// grow the lists, and the tree its nodes, in the middle of a frame.
+void PhysicsWorld::reserveWaking() {
+    size_t boxes = 0;
+    for (const BodyRec& b : bodies_)
+        for (const b2Fixture* f = b.b2->GetFixtureList(); f; f = f->GetNext())
+            boxes += static_cast<size_t>(f->GetShape()->GetChildCount());
+    woken_.reserve(bodies_.size());
+    if (boxes <= wakingRoom_) return;
+    wokenBoxes_.reserve(boxes);
+    wokenProxies_.reserve(boxes);
+    // The tree keeps the nodes of destroyed proxies for the next ones.
+    for (int32 id : wokenProxies_) wokenTree_.DestroyProxy(id);
+    wokenProxies_.clear();
+    b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
+    for (size_t i = 0; i < boxes; ++i)
+        wokenProxies_.push_back(wokenTree_.CreateProxy(box, nullptr));
+    for (int32 id : wokenProxies_) wokenTree_.DestroyProxy(id);
+    wokenProxies_.clear();
+    wokenBoxes_.clear();
+    wakingRoom_ = boxes;
+}
+
 // Wakes every body that one of the woken bodies' boxes overlaps, as if each
 // had asked the world: a fixture in the world's broad phase is hit when
 // its (fattened) box there overlaps a woken fixture's box. Turned around,
