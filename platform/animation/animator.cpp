@@ -9,12 +9,45 @@ void Animator::bind(ClassBinder<Animator>& b) {
     b.field("controller", &Animator::controller);
 }
 
+Animator::Param& Animator::param(std::string_view name) {
+    auto it = params_.find(name);
+    if (it == params_.end()) it = params_.emplace(std::string(name), Param{}).first;
+    return it->second;
+}
+
+const std::string& Animator::triggerName(std::string_view name) {
+    auto it = triggerNames_.find(name);
+    if (it == triggerNames_.end()) {
+        it = triggerNames_.emplace(name).first;
+        history_.reserve(triggerNames_.size());
+    }
+    return *it;
+}
+
 void Animator::setTrigger(std::string_view name) {
     checkDeclared(name);
-    auto& p = params_[std::string(name)];
+    Param& p = param(name);
     p.isTrigger = true;
     p.value = 1;
-    history_.emplace_back(name);
+    const std::string* named = &triggerName(name);
+    for (TriggerSeen& seen : history_)
+        if (seen.name == named) {
+            ++seen.count;
+            return;
+        }
+    history_.push_back({named, 1});
+}
+
+int Animator::triggerCount(std::string_view name) const {
+    for (const TriggerSeen& seen : history_)
+        if (*seen.name == name) return seen.count;
+    return 0;
+}
+
+std::vector<std::string> Animator::triggerHistory() const {
+    std::vector<std::string> names;
+    for (const TriggerSeen& seen : history_) names.push_back(*seen.name);
+    return names;
 }
 
 void Animator::resetTrigger(std::string_view name) {
@@ -36,11 +69,11 @@ bool Animator::consumeTrigger(std::string_view name) {
 
 void Animator::setBool(std::string_view name, bool v) {
     checkDeclared(name);
-    params_[std::string(name)].value = v ? 1 : 0;
+    param(name).value = v ? 1 : 0;
 }
 void Animator::setInt(std::string_view name, int v) {
     checkDeclared(name);
-    params_[std::string(name)].value = v;
+    param(name).value = v;
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -65,6 +98,7 @@ void Animator::restart() {
 
 void Animator::declare(std::string_view name, bool isTrigger, int defaultValue) {
     auto [it, added] = params_.try_emplace(std::string(name));
+    if (isTrigger) triggerName(name);
     it->second.isTrigger = isTrigger;
     it->second.declared = true;
     if (added) it->second.value = defaultValue;

@@ -36,8 +36,10 @@ public:
     // after it has played to an end, such as a guard back from its death).
     void restart();
 
-    // Every trigger set since the last clearTriggerHistory (scenario checks).
-    const std::vector<std::string>& triggerHistory() const { return history_; }
+    // The triggers set since the last clearTriggerHistory (scenario checks):
+    // how often one was set, and each name once, in the order first set.
+    int triggerCount(std::string_view name) const;
+    std::vector<std::string> triggerHistory() const;
     void clearTriggerHistory() { history_.clear(); }
 
     // Where the state machine is: empty before the animation system has
@@ -66,7 +68,18 @@ private:
     void reportUndeclared(std::string_view name);
     std::set<std::string, std::less<>> reported_;
     std::map<std::string, Param, std::less<>> params_;
-    std::vector<std::string> history_;
+    // Found, or made the first time a name is set.
+    Param& param(std::string_view name);
+    // The history names the triggers in triggerNames_, every name ever set
+    // or declared as a trigger, and has room for each: a trigger set again
+    // in play (a hurt, a bounce) allocates nothing.
+    struct TriggerSeen {
+        const std::string* name = nullptr;
+        int count = 0;
+    };
+    const std::string& triggerName(std::string_view name);
+    std::set<std::string, std::less<>> triggerNames_;
+    std::vector<TriggerSeen> history_;
 
     // Playing position, written by the animation system.
     std::shared_ptr<const AnimationController> bound_;

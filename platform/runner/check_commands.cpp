@@ -247,11 +247,9 @@ void ScenarioRunner::expectTrigger(const ScriptLine& l) {
     l.need(4);
     Animator& a = animatorOf(l[2]);
     std::string param = l.rest(3);
-    const auto& history = a.triggerHistory();
-    bool seen = std::find(history.begin(), history.end(), param) != history.end();
     std::string got;
-    for (auto& t : history) got += (got.empty() ? "" : ", ") + ("\"" + t + "\"");
-    check(seen, l, got.empty() ? "no trigger" : got);
+    for (auto& t : a.triggerHistory()) got += (got.empty() ? "" : ", ") + ("\"" + t + "\"");
+    check(a.triggerCount(param) > 0, l, got.empty() ? "no trigger" : got);
 }
 
 void ScenarioRunner::expectAnim(const ScriptLine& l) {

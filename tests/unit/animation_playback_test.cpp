@@ -147,6 +147,25 @@ TEST_F(Playback, TriggersAreTakenOnlyByTheTransitionThatFires) {
     EXPECT_FALSE(b.triggerPending("Attack"));
 }
 
+TEST_F(Playback, TheTriggerHistoryCountsEachNameSinceItWasCleared) {
+    addScene("S", kScene);
+    load("S");
+    Animator& a = anim("Hero");
+    EXPECT_TRUE(a.triggerHistory().empty());
+    for (const char* name : {"Hurt", "Attack", "Hurt", "Hurt"}) {
+        a.setTrigger(name);
+        step();
+    }
+    EXPECT_EQ(a.triggerCount("Hurt"), 3);
+    EXPECT_EQ(a.triggerCount("Attack"), 1);
+    EXPECT_EQ(a.triggerCount("Jump"), 0);
+    EXPECT_EQ(a.triggerHistory(), (std::vector<std::string>{"Hurt", "Attack"}));
+    a.clearTriggerHistory();
+    EXPECT_EQ(a.triggerCount("Hurt"), 0);
+    a.setTrigger("Attack");
+    EXPECT_EQ(a.triggerHistory(), std::vector<std::string>{"Attack"});
+}
+
 TEST_F(Playback, EventsFireAtTheirFramesOnEveryComponentOfTheObject) {
     addScene("S", kScene);
     load("S");

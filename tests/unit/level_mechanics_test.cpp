@@ -58,8 +58,7 @@ TEST_F(LevelMechanics, ASpringThrowsTheHeroWhoRunsOntoItHigherThanAJump) {
     EXPECT_NEAR(peak, 3.75f, 0.2f);
     // The run goes on through the air at the keyboard's 3 units a second.
     EXPECT_GT(at("Hero").x, 4.0f);
-    auto& bounces = obj("Spring")->get<Animator>()->triggerHistory();
-    EXPECT_EQ(std::count(bounces.begin(), bounces.end(), "Bounce"), 1);
+    EXPECT_EQ(obj("Spring")->get<Animator>()->triggerCount("Bounce"), 1);
 }
 
 TEST_F(LevelMechanics, AHeroLandingBackOnASpringIsThrownAgain) {
