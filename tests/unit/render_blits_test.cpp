@@ -144,6 +144,47 @@ TEST_F(RenderBlits, RoundedBoxThatChangesSizeMakesNoPictureAndLooksTheSame) {
     EXPECT_EQ(pictures.count(), 1u);
 }
 
+TEST_F(RenderBlits, BoxLargerThanTheScreenMakesNoPictureAndLooksTheSame) {
+    // A dimmer larger than the screen would be a picture that holds most of
+    // the budget and pushes every sprite out of it in every frame: its rows
+    // on screen are copied instead. A screen large enough to hold the whole
+    // box makes its picture, and shows the same pixels where they meet.
+    struct Case {
+        int x, y, w, h;
+        float radius;
+        SDL_Color color;
+    };
+    const Case cases[] = {{-1360, -640, 4000, 2000, 400, {13, 8, 20, 89}},
+                          {-40, 300, 1400, 700, 24, {255, 250, 240, 230}},
+                          {900, -500, 1300, 900, 60, {43, 28, 46, 255}}};
+    for (const Case& c : cases) {
+        const int left = std::max(0, c.x), top = std::max(0, c.y);
+        test::Offscreen big(c.w + std::max(0, c.x), c.h + std::max(0, c.y));
+        auto paint = [&](SDL_Renderer* sdl, int x, int y) {
+            ScaledPictures pictures(sdl);
+            for (int frame = 0; frame <= ScaledPictures::kHeldFrames; ++frame) {
+                SDL_SetRenderDrawColor(sdl, 30, 60, 90, 255);
+                SDL_RenderClear(sdl);
+                pictures.rounded(x, y, c.w, c.h, c.radius, c.color);
+                pictures.endFrame(size_t{256} << 20);
+            }
+            return pictures.count();
+        };
+        EXPECT_EQ(paint(screen.renderer(), c.x, c.y), 1u) << "only the block, " << c.w;
+        EXPECT_EQ(paint(big.renderer(), c.x - std::min(0, c.x), c.y - std::min(0, c.y)), 2u)
+            << "the block for its first frames, then the whole box";
+        std::vector<uint32_t> small = screen.pixels(), whole = big.pixels();
+        const int bigW = c.w + std::max(0, c.x), originX = -std::min(0, c.x),
+                  originY = -std::min(0, c.y);
+        size_t differ = 0;
+        for (int y = top; y < std::min(720, c.y + c.h); ++y)
+            for (int x = left; x < std::min(1280, c.x + c.w); ++x)
+                differ += small[static_cast<size_t>(y) * 1280 + x] !=
+                          whole[static_cast<size_t>(y + originY) * bigW + x + originX];
+        EXPECT_EQ(differ, 0u) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(RenderBlits, RegionOutsideItsAtlasPictureIsLeftOutAndReported) {
     // An index that claims more than its picture holds must not be read past.
     test::writeBytes((dir.path() / "atlas/broken.json").string(), R"({"image": "test.png",

@@ -149,14 +149,27 @@ void roundedRow(const SDL_FPoint* p, int w, int y, int& x0, int& x1) {
         lo = std::min(lo, x);
         hi = std::max(hi, x);
     }
-    x0 = w;
-    x1 = 0;
-    for (int x = 0; x < w; ++x) {
+    // The pixels whose centres lie in [lo, hi): found near lo and hi and
+    // settled with the same float test a pixel-by-pixel walk would make.
+    auto inside = [&](int x) {
         float cx = static_cast<float>(x) + 0.5f;
-        if (cx >= lo && cx < hi) {
-            x0 = std::min(x0, x);
-            x1 = x + 1;
-        }
+        return cx >= lo && cx < hi;
+    };
+    auto clampX = [w](float v) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(w)));
+    };
+    int a = clampX(std::ceil(lo - 0.5f));
+    while (a > 0 && static_cast<float>(a - 1) + 0.5f >= lo) --a;
+    while (a < w && static_cast<float>(a) + 0.5f < lo) ++a;
+    int b = std::max(a, clampX(std::ceil(hi - 0.5f)));
+    while (b > a && !inside(b - 1)) --b;
+    while (b < w && inside(b)) ++b;
+    if (a < b && inside(a)) {
+        x0 = a;
+        x1 = b;
+    } else {
+        x0 = w;
+        x1 = 0;
     }
 }
 
@@ -185,6 +198,13 @@ int ScaledPictures::rounded(int x, int y, int w, int h, float radius, SDL_Color 
         return 1;
     };
     if (Entry* e = find(k)) return copyWhole(e->texture);
+    // A box larger than the screen (a dimmer laid over all of it) would be
+    // a picture bigger than the screen of which only a part shows, and one
+    // that holds most of the budget: its rows on screen are copied instead.
+    int screenW = 0, screenH = 0;
+    SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
+    if (int64_t{w} * h > int64_t{screenW} * screenH)
+        return roundedRows(x, y, w, h, quarters, color);
     auto end = askedBefore_.begin() + static_cast<std::ptrdiff_t>(nAskedBefore_);
     auto before =
         std::find_if(askedBefore_.begin(), end, [&](const Asked& a) { return a.key == k; });
@@ -218,19 +238,29 @@ SDL_Texture* ScaledPictures::block(SDL_Color color) {
     return t;
 }
 
-// Runs of rows with the same span are copied as one rectangle, in blocks.
+// Runs of rows with the same span are copied as one rectangle, in blocks;
+// rows and columns off the screen are left out.
 int ScaledPictures::roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color) {
     SDL_Texture* t = block(color);
     if (!t) return 0;
+    int screenW = 0, screenH = 0;
+    SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
+    const int top = std::max(0, -y), bottom = std::min(h, screenH - y);
+    const int left = std::max(0, -x), right = std::min(w, screenW - x);
     SDL_FPoint p[kRoundedPoints];
     outlineOf(w, h, quarters, p);
+    auto span = [&](int row, int& x0, int& x1) {
+        roundedRow(p, w, row, x0, x1);
+        x0 = std::max(x0, left);
+        x1 = std::min(x1, right);
+    };
     int copies = 0;
-    for (int y0 = 0; y0 < h;) {
+    for (int y0 = top; y0 < bottom;) {
         int x0 = 0, x1 = 0;
-        roundedRow(p, w, y0, x0, x1);
+        span(y0, x0, x1);
         int y1 = y0 + 1;
-        for (int a = 0, b = 0; y1 < h; ++y1) {
-            roundedRow(p, w, y1, a, b);
+        for (int a = 0, b = 0; y1 < bottom; ++y1) {
+            span(y1, a, b);
             if (a != x0 || b != x1) break;
         }
         for (int by = y0; by < y1; by += kBlock)

@@ -38,7 +38,8 @@ public:
     // at x, y. A box that held its size for kHeldFrames is copied from
     // its own picture; one whose size changes in every frame (a shrinking
     // bar) is copied row by row from a block of its colour instead, with the
-    // same pixels, so it makes no picture per frame. Returns the copies made.
+    // same pixels, so it makes no picture per frame; so is a box larger than
+    // the screen, only its rows and columns on screen. Returns the copies made.
     int rounded(int x, int y, int w, int h, float radius, SDL_Color color);
     static constexpr int kHeldFrames = 30;  // half a second at 60 frames a second
 
