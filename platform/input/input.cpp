@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <cmath>
+
 namespace fh {
 
 std::optional<Key> keyFromName(std::string_view name) {
@@ -19,13 +21,26 @@ void InputState::setKey(Key k, bool down) {
     if (down) device_ = InputDevice::Keys;
 }
 
+void InputState::setPadAxis(float x) {
+    // A push that began at rest since the last frame: its furthest reach.
+    bool fromRest = padAxis_ == 0 || pendingPadAxis_ != 0;
+    padAxis_ = x;
+    if (x == 0) return;
+    device_ = InputDevice::Pad;
+    if (fromRest && std::fabs(x) > std::fabs(pendingPadAxis_)) pendingPadAxis_ = x;
+}
+
+void InputState::setPadJump(bool down) {
+    if (down && !padJump_) pendingPadJump_ = true;
+    padJump_ = down;
+    if (down) device_ = InputDevice::Pad;
+}
+
 float InputState::horizontal() const {
-    int dir = 0;
-    if (held(Key::Left) || held(Key::A)) dir -= 1;
-    if (held(Key::Right) || held(Key::D)) dir += 1;
-    bool anyKey = held(Key::Left) || held(Key::A) || held(Key::Right) || held(Key::D);
-    if (!anyKey) return padAxis_;
-    return static_cast<float>(dir);
+    bool left = heldOrTapped(Key::Left) || heldOrTapped(Key::A);
+    bool right = heldOrTapped(Key::Right) || heldOrTapped(Key::D);
+    if (left || right) return static_cast<float>(right) - static_cast<float>(left);
+    return padAxis_ != 0 ? padAxis_ : padAxisTapped_;
 }
 
 void InputState::beginFrame() {
@@ -35,6 +50,12 @@ void InputState::beginFrame() {
     }
     padAttack_ = pendingPadAttack_ > 0;
     pendingPadAttack_ = 0;
+    padJumpTapped_ = pendingPadJump_;
+    pendingPadJump_ = false;
+    // A push that began and ended since the last frame; a stick let go
+    // after frames of running ends there.
+    padAxisTapped_ = padAxis_ == 0 ? pendingPadAxis_ : 0;
+    pendingPadAxis_ = 0;
 }
 
 void InputState::clear() {

@@ -40,14 +40,8 @@ public:
     bool taken(Key k) const { return taken_[idx(k)]; }
 
     // Controller: stick x already past its dead zone, and the buttons.
-    void setPadAxis(float x) {
-        padAxis_ = x;
-        if (x != 0) device_ = InputDevice::Pad;
-    }
-    void setPadJump(bool down) {
-        padJump_ = down;
-        if (down) device_ = InputDevice::Pad;
-    }
+    void setPadAxis(float x);
+    void setPadJump(bool down);
     void pressPadAttack() {
         ++pendingPadAttack_;
         device_ = InputDevice::Pad;
@@ -60,15 +54,16 @@ public:
     InputDevice lastDevice() const { return device_; }
 
     // "Horizontal": Left/A -1, Right/D +1, both or neither 0; a controller
-    // stick or d-pad counts when no key gives a direction.
+    // stick or d-pad counts when no key gives a direction. A key or a pad
+    // push that went down and up again between two frames counts as held in
+    // the frame after, or a quick tap would never move the hero.
     float horizontal() const;
-    // "Jump": Space, Up or W held, or the controller's south button. A key
-    // that went down and up again between two frames counts as held in the
-    // frame after, or a quick tap would never jump.
+    // "Jump": Space, Up or W held, or the controller's south button; a tap
+    // between two frames counts as held in the frame after, as for running.
     bool jumpHeld() const {
         for (Key k : {Key::Space, Key::Up, Key::W})
-            if (held(k) || pressedThisFrame(k)) return true;
-        return padJump_;
+            if (heldOrTapped(k)) return true;
+        return padJump_ || padJumpTapped_;
     }
     // Key E (or the controller's west button) went down this frame.
     bool attackPressed() const { return pressedThisFrame(Key::E) || padAttack_; }
@@ -80,13 +75,18 @@ public:
 
 private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
+    bool heldOrTapped(Key k) const { return held(k) || pressedThisFrame(k); }
     static constexpr size_t N = static_cast<size_t>(Key::Count);
     std::array<bool, N> held_{};
     std::array<bool, N> pressed_{};
     std::array<uint8_t, N> pendingPress_{};
     std::array<bool, N> taken_{};
     float padAxis_ = 0;
+    float pendingPadAxis_ = 0;  // the furthest push begun at rest since the last frame
+    float padAxisTapped_ = 0;   // that push, for the one frame after, if it ended
     bool padJump_ = false;
+    bool pendingPadJump_ = false;  // the south button went down since the last frame
+    bool padJumpTapped_ = false;
     int pendingPadAttack_ = 0;
     bool padAttack_ = false;
     InputDevice device_ = InputDevice::Touch;

@@ -71,8 +71,10 @@ void TouchRouter::attach(Finger& f, Button* b) {
         ++h->fingers;
         return;
     }
-    holds_.push_back({b, 1});
     b->held = true;
+    holds_.push_back({b, 1, frames_});
+    // Let go and taken again before the ticks saw it: still the one press.
+    if (std::erase_if(lateReleases_, [b](const Release& r) { return r.button == b; }) > 0) return;
     if (auto* rec = engine_.service<InputRecorder>()) rec->tap(*b, InputRecorder::Tap::Press);
     engine_.queue([b] {
         if (b->live()) b->press();
@@ -84,8 +86,17 @@ void TouchRouter::detach(Finger& f, bool click) {
     f.button = nullptr;
     Hold* h = hold(b);
     if (!h || --h->fingers > 0) return;
+    bool unseen = h->pressedAt == frames_;
     std::erase_if(holds_, [b](const Hold& x) { return x.button == b; });
     b->held = false;
+    if (unseen && !b->onRelease.empty()) {
+        lateReleases_.push_back({b, click});
+        return;
+    }
+    queueRelease(b, click);
+}
+
+void TouchRouter::queueRelease(Button* b, bool click) {
     auto* rec = engine_.service<InputRecorder>();
     if (rec) rec->tap(*b, InputRecorder::Tap::Release);
     engine_.queue([b] { b->release(); });
@@ -165,9 +176,15 @@ void TouchRouter::cancelAll() {
 void TouchRouter::sceneUnloading(Scene&) {
     for (auto& f : fingers_) f.button = nullptr;
     holds_.clear();
+    lateReleases_.clear();
 }
 
 void TouchRouter::afterTicks(Scene&, float) {
+    ++frames_;
+    // The ticks have seen the quick taps held: let them go now.
+    auto late = std::move(lateReleases_);
+    lateReleases_.clear();
+    for (const Release& r : late) queueRelease(r.button, r.click);
     // A control hidden or switched off under a finger lets go, or the hero
     // would keep running behind a pause menu.
     for (auto& f : fingers_)

@@ -13,6 +13,9 @@
 //  - A button held by several fingers is pressed by the first and released
 //    by the last (which also clicks it if it lifts over it).
 //  - A held button that is hidden or made uninteractable is released.
+//  - A hold control let go before a frame's ticks saw it held (a tap
+//    quicker than a frame) is released after the ticks of the next frame,
+//    so the tap still runs the hero for that one frame.
 //  - A finger on a button whose object has an interactive Slider sets the
 //    slider's value from where it is across the slider, and keeps doing so
 //    while it moves (it never slides onto another control).
@@ -79,11 +82,18 @@ private:
     struct Hold {
         Button* button;
         int fingers;
+        uint64_t pressedAt;  // frames_ when it was pressed
+    };
+    struct Release {
+        Button* button;
+        bool click;
     };
     Engine& engine_;
     ScreenSize screen_;
     std::vector<Finger> fingers_;
     std::vector<Hold> holds_;
+    std::vector<Release> lateReleases_;  // let go before any ticks saw them held
+    uint64_t frames_ = 0;                // frames whose ticks have run
 
     Finger* finger(FingerId id);
     Hold* hold(const Button* b);
@@ -94,6 +104,8 @@ private:
     // Lets go of the finger's button; clicks it if `click` and this was the
     // last finger on it.
     void detach(Finger& f, bool click);
+    // Queues the release (and the click) of a button no finger holds.
+    void queueRelease(Button* b, bool click);
 };
 
 }  // namespace fh

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace fh {
@@ -79,6 +80,61 @@ TEST(InputState, AJumpTapShorterThanAFrameJumpsForOneFrame) {
     EXPECT_TRUE(in.jumpHeld());
     in.beginFrame();
     EXPECT_FALSE(in.jumpHeld());
+}
+
+// Presses that begin and end between two frames count in the frame after,
+// and only there; a push held over a frame and let go ends with it.
+TEST(InputState, TapsBetweenTwoFramesCountInTheFrameAfter) {
+    struct Case {
+        const char* name;
+        std::function<void(InputState&)> before;   // held while the first frame began
+        std::function<void(InputState&)> between;  // before the frame after
+        float axis;                                // in the frame after
+        bool jump;                                 // in the frame after
+        float axisLater;                           // in the frame after that
+    };
+    auto tapKey = [](Key k) {
+        return [k](InputState& in) {
+            in.setKey(k, true);
+            in.setKey(k, false);
+        };
+    };
+    auto stick = [](std::vector<float> xs) {
+        return [xs](InputState& in) {
+            for (float x : xs) in.setPadAxis(x);
+        };
+    };
+    auto nothing = [](InputState&) {};
+    const Case cases[] = {
+        {"Left tapped", nothing, tapKey(Key::Left), -1, false, 0},
+        {"D tapped", nothing, tapKey(Key::D), 1, false, 0},
+        {"Right held, A tapped", [](InputState& in) { in.setKey(Key::Right, true); },
+         tapKey(Key::A), 0, false, 1},
+        {"Space tapped", nothing, tapKey(Key::Space), 0, true, 0},
+        {"pad jump tapped", nothing,
+         [](InputState& in) {
+             in.setPadJump(true);
+             in.setPadJump(false);
+         },
+         0, true, 0},
+        {"stick flicked", nothing, stick({-0.4f, -0.9f, -0.2f, 0}), -0.9f, false, 0},
+        {"stick let go after running", stick({1}), stick({0.5f, 0}), 0, false, 0},
+        {"stick let go, then flicked back", stick({1}), stick({0, -0.6f, 0}), -0.6f, false, 0},
+        {"stick flicked, then held", nothing, stick({-1, 0, 0.5f}), 0.5f, false, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputState in;
+        c.before(in);
+        in.beginFrame();
+        c.between(in);
+        in.beginFrame();
+        EXPECT_EQ(in.horizontal(), c.axis);
+        EXPECT_EQ(in.jumpHeld(), c.jump);
+        in.beginFrame();
+        EXPECT_EQ(in.horizontal(), c.axisLater);
+        EXPECT_FALSE(in.jumpHeld());
+    }
 }
 
 TEST(InputState, JumpIsHeldByAnyJumpKeyOrThePad) {

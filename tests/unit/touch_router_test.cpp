@@ -103,7 +103,61 @@ TEST_F(TouchRouterTest, TapControlsKeepTheirFingerAndClickOnlyWhenLiftedOverThem
     router.fingerMove(2, 360, 540);
     router.fingerMove(2, 1560, 540);
     router.fingerUp(2, 1560, 540);
-    EXPECT_EQ(calls(), (Calls{"Left.press", "Left.release", "Jump.click"}));
+    // Left was let go before any ticks saw it held: released a frame later.
+    EXPECT_EQ(calls(), (Calls{"Left.press", "Jump.click"}));
+    EXPECT_EQ(calls(), Calls{"Left.release"});
+}
+
+// Fingers that go down and up between two frames: a hold control counts as
+// held for the ticks of one frame and lets go after them; a tap control
+// clicks as ever.
+TEST_F(TouchRouterTest, ATapQuickerThanAFrameHoldsForOneFrame) {
+    enum What { Down, Move, Up };
+    struct Event {
+        What what;
+        float x;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;  // one finger, all before the next frame
+        std::vector<Calls> frames;  // the calls of each frame after
+        bool heldAfter;
+    };
+    const Case cases[] = {
+        {"a tap on a hold control",
+         {{Down, 360}, {Up, 360}},
+         {{"Left.press"}, {"Left.release", "Left.click"}, {}},
+         false},
+        {"two taps in one frame are one",
+         {{Down, 360}, {Up, 360}, {Down, 360}, {Up, 360}},
+         {{"Left.press"}, {"Left.release", "Left.click"}, {}},
+         false},
+        {"let go and taken again: still held",
+         {{Down, 360}, {Up, 360}, {Down, 360}},
+         {{"Left.press"}, {}, {}},
+         true},
+        {"lifted off the control: no click",
+         {{Down, 360}, {Move, 1000}, {Up, 1000}},
+         {{"Left.press"}, {"Left.release"}, {}},
+         false},
+        {"slid onto the other run control",
+         {{Down, 360}, {Move, 660}, {Up, 660}},
+         {{"Left.press", "Right.press"}, {"Left.release", "Right.release", "Right.click"}, {}},
+         false},
+        {"a tap control clicks at once", {{Down, 1560}, {Up, 1560}}, {{"Jump.click"}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadControls(controls());
+        for (const Event& e : c.events) {
+            if (e.what == Down) router.fingerDown(1, e.x, 540);
+            if (e.what == Move) router.fingerMove(1, e.x, 540);
+            if (e.what == Up) router.fingerUp(1, e.x, 540);
+        }
+        for (const Calls& want : c.frames) EXPECT_EQ(calls(), want);
+        EXPECT_EQ(!router.heldButtons().empty(), c.heldAfter);
+        router.cancelAll();
+    }
 }
 
 TEST_F(TouchRouterTest, TwoFingersOnOneButtonReleaseItWhenTheLastLetsGo) {
@@ -123,8 +177,8 @@ TEST_F(TouchRouterTest, MouseIsOneMoreFinger) {
     router.fingerDown(7, 660, 540);
     router.fingerUp(TouchRouter::kMouse, 360, 540);
     router.fingerUp(7, 660, 540);
-    EXPECT_EQ(calls(), (Calls{"Left.press", "Right.press", "Left.release", "Left.click",
-                              "Right.release", "Right.click"}));
+    EXPECT_EQ(calls(), (Calls{"Left.press", "Right.press"}));
+    EXPECT_EQ(calls(), (Calls{"Left.release", "Left.click", "Right.release", "Right.click"}));
 }
 
 TEST_F(TouchRouterTest, HidingAHeldControlReleasesIt) {
@@ -146,8 +200,9 @@ TEST_F(TouchRouterTest, CancelReleasesEverythingWithoutClicks) {
     router.fingerDown(2, 1560, 540);
     router.cancelAll();
     router.fingerUp(2, 1560, 540);
-    EXPECT_EQ(calls(), (Calls{"Right.press", "Right.release"}));
     EXPECT_FALSE(buttonOf("Right")->held);
+    EXPECT_EQ(calls(), Calls{"Right.press"});
+    EXPECT_EQ(calls(), Calls{"Right.release"});
 }
 
 TEST_F(TouchRouterTest, SceneChangeForgetsHeldControlsWithoutCalls) {
