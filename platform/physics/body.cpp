@@ -8,6 +8,7 @@ void Body::bind(ClassBinder<Body>& b) {
     b.field("fixedRotation", &Body::fixedRotation);
     b.field("linearDamping", &Body::linearDamping);
     b.field("mass", &Body::mass);
+    b.field("footing", &Body::footing);
 }
 
 void Body::setVelocity(Vec2 v) {

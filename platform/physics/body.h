@@ -19,6 +19,11 @@ public:
     bool fixedRotation = false;    // never turns under contacts (heroes)
     float linearDamping = 0;
     float mass = 1;  // kilograms; colliders' density is derived from it
+    // Whether other bodies can stand on it. Off (an enemy whose chase
+    // lifts it into the air): it pushes dynamic bodies only sideways, so a
+    // body coming down on top of it passes through instead of riding it,
+    // and it never presses one down; from the side it still blocks.
+    bool footing = true;
 
     Vec2 velocity() const { return velocity_; }
     void setVelocity(Vec2 v);

@@ -161,6 +161,53 @@ TEST_F(PhysicsMotion, VelocityWrittenByCodeDrivesTheBody) {
     EXPECT_FALSE(body("Mover")->velocityWritten());
 }
 
+// A kinematic ball standing on the ground (its top at 1): with footing
+// a crate dropped on it rests there; without, the crate passes down
+// through it to the ground. A crate pushed at it from the side is stopped
+// either way, and a ball without footing moved into a crate from above
+// never presses the crate into the ground.
+std::string crateAndBall(bool footing, Vec3 crate) {
+    return R"({"objects": [
+      {"name": "Ground", "pos": [0, -0.5, 0], "components": [{"class": "BoxCollider", "size": [40, 1, 0]}]},
+      {"name": "Ball", "pos": [0, 0.5, 0], "components": [{"class": "Body", "type": "kinematic", "footing": )" +
+           std::string(footing ? "true" : "false") +
+           R"(}, {"class": "CircleCollider", "radius": 0.5}]},
+      {"name": "Crate", "pos": [)" +
+           std::to_string(crate.x) + ", " + std::to_string(crate.y) +
+           R"(, 0], "components": [{"class": "Body", "fixedRotation": true},
+        {"class": "BoxCollider", "size": [0.6, 1.2, 0], "friction": 0}]}]})";
+}
+
+TEST_F(PhysicsMotion, ABodyWithoutFootingPushesOthersOnlySideways) {
+    struct Drop {
+        bool footing;
+        float restsAt;  // the crate's centre after the fall
+    };
+    for (Drop d : {Drop{true, 1.6f}, Drop{false, 0.6f}}) {
+        start(crateAndBall(d.footing, {0, 3, 0}));
+        frames(90);
+        EXPECT_NEAR(y("Crate"), d.restsAt, 0.03f) << "footing " << d.footing;
+        EXPECT_EQ(body("Crate")->standing(), true) << "footing " << d.footing;
+    }
+    for (bool footing : {true, false}) {
+        start(crateAndBall(footing, {-3, 0.6f, 0}));
+        for (int n = 0; n < 90; ++n) {
+            body("Crate")->setVelocity({3, body("Crate")->velocity().y});
+            frames(1);
+        }
+        EXPECT_NEAR(obj("Crate")->position().x, -0.8f, 0.03f) << "footing " << footing;
+    }
+    // The ball moved into the upper part of a crate standing on the ground
+    // (as a chaser that rose into a jumping hero who then came down).
+    start(crateAndBall(false, {3, 0.6f, 0}));
+    frames(30);
+    for (int n = 0; n < 30; ++n) {
+        obj("Ball")->setPosition({3, 1.0f, 0});
+        frames(1);
+        ASSERT_GT(y("Crate"), 0.58f) << "frame " << n;
+    }
+}
+
 TEST_F(PhysicsMotion, RotationIsWrittenBackUnlessFixed) {
     // A crate landing on a corner tips over; a fixed one never turns.
     const char* scene = R"({"objects": [

@@ -1,9 +1,11 @@
 #include "platform/physics/box2d/contacts.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fh {
 
@@ -19,6 +21,30 @@ uintptr_t ContactCollector::userData(uint32_t group, uint32_t index) {
 void ContactCollector::clear() {
     began_.clear();
     pairs_.clear();
+    footless_.clear();
+}
+
+void ContactCollector::setFootless(uint32_t body, bool footless) {
+    if (body >= footless_.size()) {
+        if (!footless) return;
+        footless_.resize(body + 1, 0);
+    }
+    footless_[body] = footless ? 1 : 0;
+}
+
+void ContactCollector::PreSolve(b2Contact* c, const b2Manifold*) {
+    b2Body& a = *c->GetFixtureA()->GetBody();
+    b2Body& b = *c->GetFixtureB()->GetBody();
+    bool footlessA = footless(static_cast<uint32_t>(a.GetUserData().pointer));
+    bool footlessB = footless(static_cast<uint32_t>(b.GetUserData().pointer));
+    if (!footlessA && !footlessB) return;
+    b2BodyType other = footlessA ? b.GetType() : a.GetType();
+    if (other != b2_dynamicBody) return;
+    // Within 60 degrees of vertical either way: the one would hold the
+    // other up, or press it down into the floor (a body fallen into it).
+    b2WorldManifold m;
+    c->GetWorldManifold(&m);
+    if (std::fabs(m.normal.y) > kSupportNormalY) c->SetEnabled(false);
 }
 
 ContactCollector::Pair& ContactCollector::pairOf(b2Contact* c, uint32_t& a, uint32_t& b) {

@@ -5,6 +5,13 @@
 // stepping from one map cell onto the next is not a new contact. A pair
 // that parts and touches again within one step (or while the scene side is
 // being applied before it) is not new either.
+//
+// It also lets bodies that give no footing (Body::footing off) push dynamic
+// bodies only sideways: a contact between them whose normal is within 60
+// degrees of vertical is switched off for that step, so a body coming down
+// on top of one passes through instead of resting there, and one that got
+// inside it is never pressed down into the floor; from the side it blocks
+// as ever.
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
@@ -12,6 +19,9 @@
 #include <vector>
 
 namespace fh {
+
+// A contact supports a body when its normal is within 60 degrees of up.
+constexpr float kSupportNormalY = 0.5f;
 
 struct BeganContact {
     uint32_t a = 0, b = 0;  // fixture record indices
@@ -30,6 +40,10 @@ public:
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+    // Per body record (the b2Body's user data): whether it gives no footing.
+    void setFootless(uint32_t body, bool footless);
 
 private:
     struct Pair {
@@ -37,7 +51,9 @@ private:
         uint64_t endedAt = 0;   // step in which the count last fell to 0
     };
     Pair& pairOf(b2Contact* contact, uint32_t& a, uint32_t& b);
+    bool footless(uint32_t body) const { return body < footless_.size() && footless_[body]; }
     std::vector<BeganContact> began_;
+    std::vector<uint8_t> footless_;
     std::unordered_map<uint64_t, Pair> pairs_;
     uint64_t step_ = 1;
 };

@@ -15,8 +15,6 @@ namespace fh {
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
-// A contact supports a body when its normal is within 60 degrees of up.
-constexpr float kSupportNormalY = 0.5f;
 }  // namespace
 
 void PhysicsWorld::step() {
@@ -53,6 +51,7 @@ void PhysicsWorld::pushBody(BodyRec& b) {
     if (wake) wakeLater(b);
     Body* body = b.body;
     if (!body) return;
+    contacts_.setFootless(static_cast<uint32_t>(&b - bodies_.data()), !body->footing);
     if (body->type != b.type) {
         b.type = body->type;
         b2BodyType type;
