@@ -282,10 +282,14 @@ bool place(const SceneObject& o, const Label& label, float cameraHeight, ScreenS
                 out.container = controlRect(*p, screen);
                 float inset = 0;
                 auto* picture = p->get<Image>();
-                if (picture && picture->sprite == "panel/card")
-                    // Words on a shop card stay on its cream, clear of the frame.
+                if (picture && picture->sprite == "panel/card") {
+                    // Words on a shop card stay on its cream, clear of the
+                    // frame at its sides and of its rivets above and below.
                     inset = out.container.w * kCardFrameShare + kAir * screen.h / kScreen.h;
-                else if (picture && p->get<Button>())
+                    float top = out.container.h * kCardFrameShare;
+                    out.container.y += top;
+                    out.container.h -= 2 * top;
+                } else if (picture && p->get<Button>())
                     // Words on a button keep clear of its rounded ends.
                     inset = std::min(kButtonEnds * screen.h / kScreen.h, out.container.w / 4);
                 else if (picture)
