@@ -3,6 +3,7 @@
 #include "game/screens/level_button_state.h"
 #include "game/screens/menu_panels.h"
 #include "game/screens/progress_meter.h"
+#include "game/screens/save_notice.h"
 #include "game/screens/scene_sound.h"
 #include "game/screens/sound_setting.h"
 #include "game/screens/sound_stub.h"
@@ -26,6 +27,7 @@ void registerMenus(Registry& r) {
     r.add<UpgradeLight>("UpgradeLight");
     r.add<LevelButtonState>("LevelButtonState");
     r.add<StarTotalText>("StarTotalText");
+    r.add<SaveNotice>("SaveNotice");
 }
 
 }  // namespace fh

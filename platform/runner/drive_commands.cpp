@@ -1,7 +1,10 @@
 // Setting up and driving: scenes, frames, time, the store, calls, fields,
 // positions, keys, contacts and restarts.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "platform/animation/animator.h"
 #include "platform/core/component.h"
@@ -143,6 +146,35 @@ void ScenarioRunner::contact(const ScriptLine& l) {
 void ScenarioRunner::restart(const ScriptLine& l) {
     l.exact(1);
     stopApp();
+    startApp();
+}
+
+void ScenarioRunner::damageStore(const ScriptLine& l) {
+    l.exact(2);
+    // Only the run's own store: a save named with --store is never touched.
+    if (tempDir_.empty()) throw ScriptError{"damage-store works only on the run's own store"};
+    stopApp();
+    // A row holds its key and then its type's name ("int" or "float"); one
+    // changed letter of the name is what a flipped bit on the disk does, and
+    // the table's check refuses it.
+    std::string bytes;
+    {
+        std::ifstream in(storePath_, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t at = std::string::npos;
+    for (const char* type : {"int", "float"}) {
+        at = bytes.find(l[1] + type);
+        if (at == std::string::npos) continue;
+        at += l[1].size() + std::char_traits<char>::length(type) - 1;
+        break;
+    }
+    if (at == std::string::npos) throw ScriptError{"no row " + l[1] + " in the store file"};
+    bytes[at] = static_cast<char>(bytes[at] ^ 1);
+    std::ofstream out(storePath_, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw ScriptError{"cannot write the store file"};
+    out.close();
     startApp();
 }
 

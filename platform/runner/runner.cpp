@@ -62,6 +62,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"trigger", &ScenarioRunner::contact},
         {"collide", &ScenarioRunner::contact},
         {"restart", &ScenarioRunner::restart},
+        {"damage-store", &ScenarioRunner::damageStore},
         {"language", &ScenarioRunner::language},
         {"pref", &ScenarioRunner::pref},
         {"touch", &ScenarioRunner::touch},

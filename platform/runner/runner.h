@@ -78,6 +78,7 @@ private:
     void key(const ScriptLine& l);
     void contact(const ScriptLine& l);  // trigger, collide
     void restart(const ScriptLine& l);
+    void damageStore(const ScriptLine& l);
     void language(const ScriptLine& l);
     void pref(const ScriptLine& l);
     void touch(const ScriptLine& l);

@@ -256,6 +256,14 @@ const std::string& Store::path() const {
     return impl_->path;
 }
 
+StoreOpenNote Store::openNote() const {
+    return impl_->openNote;
+}
+
+void Store::dismissOpenNote() {
+    impl_->openNote = StoreOpenNote::None;
+}
+
 std::string Store::floatText(float v) {
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, v);

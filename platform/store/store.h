@@ -43,6 +43,12 @@ struct StoreEntry {
 // (corrupt file kept aside, write failed, type clash).
 using StoreReporter = std::function<void(const std::string&)>;
 
+// What opening the file came to, for the one notice a player sees about it
+// (the reporter's lines go to a log no player reads): a damaged file was
+// kept aside and the game goes on with the rows it could read, or nothing
+// of this run will be saved.
+enum class StoreOpenNote : uint8_t { None, DamagedKeptAside, NotSaving };
+
 class Store {
 public:
     // An empty store that never touches the disk (unit tests).
@@ -84,6 +90,11 @@ public:
     // All keys that hold a value, sorted by key.
     std::vector<StoreEntry> entries() const;
     const std::string& path() const;
+
+    // The notice owed to the player since the file was opened; None once
+    // dismissed (the player has read it) and for a store made without a file.
+    StoreOpenNote openNote() const;
+    void dismissOpenNote();
 
     // Shortest decimal text that reads back to the same float ("0.1", "100").
     static std::string floatText(float v);

@@ -47,6 +47,7 @@ struct Store::Impl {
     std::string path;
     std::unique_ptr<store::StoreSaver> saver;  // null: lives only in memory
     double sinceFlush = 0.0;
+    StoreOpenNote openNote = StoreOpenNote::None;
 };
 
 }  // namespace fh

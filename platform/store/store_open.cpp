@@ -75,6 +75,8 @@ std::unique_ptr<Store> Store::open(const std::string& path, StoreReporter report
         im.say("store: no file was given" + noSave);
         return store;
     }
+    // Every way out but a store that saves tells the player so.
+    im.openNote = StoreOpenNote::NotSaving;
     try {
         std::error_code ec;
         const fs::path parent = fs::path(path).parent_path();
@@ -99,7 +101,8 @@ std::unique_ptr<Store> Store::open(const std::string& path, StoreReporter report
         // Rows read from a file that is kept aside, to be written into the
         // fresh store that replaces it.
         std::vector<StoreEntry> salvaged;
-        if (r.status == store::OpenStatus::Broken) {
+        const bool damaged = r.status == store::OpenStatus::Broken;
+        if (damaged) {
             std::string error;
             const std::string aside = keepAside(path, error);
             if (aside.empty()) {
@@ -131,6 +134,7 @@ std::unique_ptr<Store> Store::open(const std::string& path, StoreReporter report
         switch (r.status) {
             case store::OpenStatus::Ok:
                 im.saver = std::make_unique<store::StoreSaver>(std::move(db), path);
+                im.openNote = damaged ? StoreOpenNote::DamagedKeptAside : StoreOpenNote::None;
                 if (!salvaged.empty()) {
                     im.load(salvaged, true);
                     store->flushNow();

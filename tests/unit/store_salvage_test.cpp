@@ -123,6 +123,10 @@ TEST_F(StoreSalvage, OneRowThatFailsTheTableCheckCostsOnlyThatRow) {
         EXPECT_EQ(store->getInt("B2b"), 2);
         EXPECT_EQ(store->getFloat("Mharb"), 2);
         EXPECT_EQ(store->typeOf("B1b"), StoreType::None);
+        // The player is owed a notice until it is dismissed.
+        EXPECT_EQ(store->openNote(), StoreOpenNote::DamagedKeptAside);
+        store->dismissOpenNote();
+        EXPECT_EQ(store->openNote(), StoreOpenNote::None);
     }
     EXPECT_TRUE(rec.any("with the 3 rows that could be read")) << rec.all();
     EXPECT_TRUE(rec.any("not copied from")) << rec.all();
@@ -136,6 +140,7 @@ TEST_F(StoreSalvage, OneRowThatFailsTheTableCheckCostsOnlyThatRow) {
     rec.lines.clear();
     auto again = Store::open(path, rec.reporter());
     EXPECT_TRUE(rec.lines.empty()) << rec.all();
+    EXPECT_EQ(again->openNote(), StoreOpenNote::None);
     EXPECT_EQ(again->getFloat("Coin"), 100);
     EXPECT_EQ(again->getInt("B2b"), 2);
     EXPECT_EQ(dump(path).out, "B2b int 2\nCoin float 100\nMharb float 2\n");
@@ -325,6 +330,7 @@ TEST_F(StoreSalvage, ASaveInAFolderTheGameMayNotWriteIsShownAndNotSaved) {
                 ok = ok && (e.type == StoreType::Int ? store->getInt(e.key) == e.i
                                                      : store->getFloat(e.key) == e.f);
             ok = ok && lines.lines.size() == 1 && lines.any("progress will not be saved");
+            ok = ok && store->openNote() == StoreOpenNote::NotSaving;
             store->setFloat("Coin", 999);
             store->flushNow();
             const Dump looked = dump(file);
