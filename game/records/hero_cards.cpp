@@ -42,6 +42,7 @@ void ImgPay::bind(ClassBinder<ImgPay>& b) {
     b.field("ImageFalsePlse", &ImgPay::ImageFalsePlse);
     b.field("TextTrueBnt", &ImgPay::TextTrueBnt);
     b.field("ImageFalseBnt", &ImgPay::ImageFalseBnt);
+    b.field("TextFalseBnt", &ImgPay::TextFalseBnt);
     b.op("IM", &ImgPay::IM);
     b.op("IMPlse", &ImgPay::IMPlse);
     b.op("IMBnt", &ImgPay::IMBnt);
@@ -62,6 +63,13 @@ bool ImgPay::showNotOwned(HeroKind k) {
     if (!card || !card->textFalse) return true;
     return showObjects(this->*card->textFalse, this->*card->imageFalse) &&
            hideObjects(this->*card->textTrue);
+}
+
+bool ImgPay::showBntOwned() {
+    if (!showOwned(HeroKind::Bnt)) return false;
+    if (!TextFalseBnt) return true;
+    TextFalseBnt->hide();
+    return showObjects(TextTrueBnt);
 }
 
 void ImgPay::IM() {

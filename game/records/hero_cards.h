@@ -13,7 +13,8 @@ public:
 
     ObjRef TextFalse, TextTrue, ImageFalse;              // Nija
     ObjRef TextFalsePlse, TextTruePlse, ImageFalsePlse;  // NijaPlse
-    ObjRef TextTrueBnt, ImageFalseBnt;                   // Bnt; its owned text never switches
+    ObjRef TextTrueBnt, ImageFalseBnt;                   // Bnt
+    ObjRef TextFalseBnt;                                 // Bnt's price; may be unset
 
     void IM();
     void IMPlse();
@@ -25,6 +26,11 @@ public:
     // Mharb has no card; Bnt's card has no not-owned switch.
     [[nodiscard]] bool showOwned(HeroKind k);
     [[nodiscard]] bool showNotOwned(HeroKind k);
+    // Bnt's card once he is owned: `IMBnt` (the image only, which the
+    // progress meter also runs for a Bnt not owned), then his price gives
+    // way to the owned text, as the other cards do. A card without a price
+    // part keeps its texts.
+    [[nodiscard]] bool showBntOwned();
 };
 
 }  // namespace fh

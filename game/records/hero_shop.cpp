@@ -69,7 +69,7 @@ void Pay::grant(HeroKind k) {
 bool Pay::showCardOwned(HeroKind k) {
     auto* cards = find<ImgPay>();
     if (!cards) return false;
-    return cards->showOwned(k);
+    return k == HeroKind::Bnt ? cards->showBntOwned() : cards->showOwned(k);
 }
 
 void Pay::Nijaa() {
