@@ -15,9 +15,19 @@ struct WindowRect {
 // height (both sides together).
 constexpr int kFirstWindowMarginPercent = 10;
 
+// The smallest window worth playing in, wide: the labels stay readable.
+// Its height follows the game's shape.
+constexpr int kMinWindowWidth = 480;
+
 // WANT_W x WANT_H is the preferred size (its shape is kept); USABLE is the
 // display's usable area in screen coordinates. An empty usable area (the
-// display is unknown) gives the preferred size at USABLE's corner.
+// display is unknown) gives the preferred size at USABLE's corner. A margin
+// that would leave less than the smallest window is given up first, then
+// the window is as large as the area allows.
 WindowRect firstWindowRect(int wantW, int wantH, const WindowRect& usable);
+
+// The size the player may shrink the window to: the smallest window in the
+// game's shape, or the first window where the screen had no room for that.
+WindowRect minimumWindowSize(int wantW, int wantH, const WindowRect& first);
 
 }  // namespace fh

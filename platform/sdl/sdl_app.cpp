@@ -130,6 +130,7 @@ private:
     bool away_ = false;        // focus lost or in the background: sound paused
     bool background_ = false;  // the phone put the app behind another
     bool minimized_ = false;
+    bool maximizedBeforeFull_ = false;
     bool clockReset_ = true;
     Uint64 last_ = 0;
     SDL_Rect area_{0, 0, 0, 0};
@@ -158,8 +159,17 @@ private:
     void followDisplayPrefs() {
         bool wanted = engine_.prefs().text("display.fullscreen", "off") == "on";
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (wanted != full)
-            SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (wanted == full) return;
+        if (wanted) maximizedBeforeFull_ = SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED;
+        SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (wanted) return;
+        // Back as the window it was: maximized again if it was, and its
+        // smallest size told to the window manager (a window that opened
+        // full screen tells it only now).
+        if (maximizedBeforeFull_) SDL_MaximizeWindow(window_);
+        int w = 0, h = 0;
+        SDL_GetWindowMinimumSize(window_, &w, &h);
+        if (w > 0 && h > 0) SDL_SetWindowMinimumSize(window_, w, h);
     }
 
     void frame() {
@@ -303,6 +313,15 @@ SDL_Window* openFirstWindow(Engine& engine, const WindowOptions& opt) {
     return SDL_CreateWindow(opt.title.c_str(), r.x, r.y, r.w, r.h, flags);
 }
 
+// How far the player may shrink the window. Set once the renderer exists:
+// making a renderer may build the window anew, which forgets the limit.
+void limitWindowSize(SDL_Window* window, const WindowOptions& opt) {
+    WindowRect first;
+    SDL_GetWindowSize(window, &first.w, &first.h);
+    WindowRect least = minimumWindowSize(opt.width, opt.height, first);
+    if (least.w > 0 && least.h > 0) SDL_SetWindowMinimumSize(window, least.w, least.h);
+}
+
 }  // namespace
 
 int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
@@ -333,6 +352,7 @@ int runWindow(Engine& engine, Store& store, const WindowOptions& opt) {
         SDL_Quit();
         return 1;
     }
+    limitWindowSize(window, opt);
     {
         WindowLoop loop(engine, store, window, renderer, opt);
         loop.run();

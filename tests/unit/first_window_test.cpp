@@ -1,6 +1,7 @@
 // The first window's size and place for displays of every shape: the game's
 // own size where it fits, else the usable area less a margin in the game's
-// shape, centred, never larger than the area.
+// shape (but not below the smallest window), centred, never larger than the
+// area; and how far the player may shrink it.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/first_window.h"
@@ -21,7 +22,10 @@ TEST(FirstWindow, FitsTheUsableAreaOfEveryDisplay) {
         {"with a taskbar", {0, 0, 1280, 690}, {88, 34, 1104, 621}},
         {"smaller, wide", {0, 0, 1170, 540}, {153, 27, 864, 486}},
         {"portrait", {0, 0, 540, 1170}, {27, 448, 486, 273}},
-        {"tiny", {0, 0, 160, 90}, {8, 4, 144, 81}},
+        {"the margin would leave it too small", {0, 0, 500, 300}, {10, 15, 480, 270}},
+        {"low and wide", {0, 0, 1000, 280}, {260, 5, 480, 270}},
+        {"smaller than the smallest window", {0, 0, 400, 300}, {0, 37, 400, 225}},
+        {"tiny", {0, 0, 160, 90}, {0, 0, 160, 90}},
         {"a pixel", {0, 0, 1, 1}, {0, 0, 1, 1}},
         {"second display", {1920, 40, 1170, 540}, {2073, 67, 864, 486}},
         {"unknown display", {0, 0, 0, 0}, {0, 0, 1280, 720}},
@@ -41,6 +45,25 @@ TEST(FirstWindow, FitsTheUsableAreaOfEveryDisplay) {
             EXPECT_LE(r.x + r.w, c.usable.x + c.usable.w);
             EXPECT_LE(r.y + r.h, c.usable.y + c.usable.h);
         }
+    }
+}
+
+TEST(FirstWindow, ShrinksToTheSmallestWindowOrTheFirstWhereThatIsSmaller) {
+    struct Size {
+        const char* name;
+        WindowRect first;
+        int w, h;
+    };
+    const Size cases[] = {
+        {"the game's own size", {0, 0, 1280, 720}, 480, 270},
+        {"fitted to a phone", {153, 27, 864, 486}, 480, 270},
+        {"a screen smaller than that", {0, 0, 160, 90}, 160, 90},
+    };
+    for (const Size& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRect least = minimumWindowSize(1280, 720, c.first);
+        EXPECT_EQ(least.w, c.w);
+        EXPECT_EQ(least.h, c.h);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine_fixture.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/store/prefs.h"
 #include "store_temp_dir.h"
 #include "touch_scene.h"
 
@@ -91,6 +92,12 @@ std::pair<int, int> windowMiddle() {
             return {width / 2, height / 2};
         }
     return {0, 0};
+}
+
+SDL_Window* theWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
 }
 
 // Jump in the middle of the canvas, Pause up right.
@@ -175,6 +182,60 @@ TEST_F(WindowLoopTest, FingersMouseKeysAndFocusReachTheGame) {
 Uint32 comeBackToForeground(Uint32, void*) {
     pushType(SDL_APP_DIDENTERFOREGROUND);
     return 0;
+}
+
+// F11 and the settings' choice switch full screen and back; the window
+// keeps the smallest size the player may shrink it to all along.
+TEST_F(WindowLoopTest, FullScreenAndBackKeepTheSmallestWindowSize) {
+    struct Seen {
+        bool full;
+        int minW, minH;
+    };
+    std::vector<Seen> seen;
+    auto look = [&](Engine&) {
+        SDL_Window* w = theWindow();
+        Seen s{false, 0, 0};
+        if (w) {
+            s.full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN;
+            SDL_GetWindowMinimumSize(w, &s.minW, &s.minH);
+        }
+        seen.push_back(s);
+    };
+    // A key is seen after the frame's ticks and the window follows the
+    // choice before the next frame: two frames from F11 to full screen.
+    steps() = {
+        [&](Engine& e) {
+            look(e);
+            pushKey(SDL_KEYDOWN, SDLK_F11);
+            pushKey(SDL_KEYUP, SDLK_F11);
+        },
+        [](Engine&) {},
+        [&](Engine& e) {
+            look(e);
+            e.prefs().set("display.fullscreen", "off");
+        },
+        [&](Engine& e) {
+            look(e);
+            e.prefs().set("display.fullscreen", "on");
+        },
+        [&](Engine& e) {
+            look(e);
+            pushKey(SDL_KEYDOWN, SDLK_F11);
+            pushKey(SDL_KEYUP, SDLK_F11);
+        },
+        [](Engine&) {},
+        [&](Engine& e) { look(e); },
+    };
+    run();
+    ASSERT_EQ(seen.size(), 5u);
+    const bool wantFull[] = {false, true, false, true, false};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].full, wantFull[i]);
+        EXPECT_EQ(seen[i].minW, 480);
+        EXPECT_EQ(seen[i].minH, 270);
+    }
+    EXPECT_EQ(engine->prefs().text("display.fullscreen", ""), "off");
 }
 
 TEST_F(WindowLoopTest, BackgroundSavesAtOnceAndTheClockStartsAfresh) {
