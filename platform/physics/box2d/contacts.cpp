@@ -11,7 +11,6 @@ namespace fh {
 
 ContactCollector::ContactCollector() {
     began_.reserve(256);
-    pairs_.reserve(1024);
 }
 
 uintptr_t ContactCollector::userData(uint32_t group, uint32_t index) {
@@ -47,25 +46,25 @@ void ContactCollector::PreSolve(b2Contact* c, const b2Manifold*) {
     if (std::fabs(m.normal.y) > kSupportNormalY) c->SetEnabled(false);
 }
 
-ContactCollector::Pair& ContactCollector::pairOf(b2Contact* c, uint32_t& a, uint32_t& b) {
+PairTable::Pair& ContactCollector::pairOf(b2Contact* c, uint32_t& a, uint32_t& b) {
     uintptr_t da = c->GetFixtureA()->GetUserData().pointer;
     uintptr_t db = c->GetFixtureB()->GetUserData().pointer;
     a = static_cast<uint32_t>(da);
     b = static_cast<uint32_t>(db);
     uint64_t ga = da >> 32, gb = db >> 32;
-    return pairs_[(std::min(ga, gb) << 32) | std::max(ga, gb)];
+    return pairs_.at((std::min(ga, gb) << 32) | std::max(ga, gb), step_);
 }
 
 void ContactCollector::BeginContact(b2Contact* c) {
     uint32_t a, b;
-    Pair& p = pairOf(c, a, b);
+    PairTable::Pair& p = pairOf(c, a, b);
     if (p.touching++ > 0 || p.endedAt == step_) return;
     began_.push_back({a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
 }
 
 void ContactCollector::EndContact(b2Contact* c) {
     uint32_t a, b;
-    Pair& p = pairOf(c, a, b);
+    PairTable::Pair& p = pairOf(c, a, b);
     if (p.touching > 0 && --p.touching == 0) p.endedAt = step_;
 }
 

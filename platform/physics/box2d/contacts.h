@@ -15,8 +15,9 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/physics/box2d/pair_table.h"
 
 namespace fh {
 
@@ -46,15 +47,11 @@ public:
     void setFootless(uint32_t body, bool footless);
 
 private:
-    struct Pair {
-        uint32_t touching = 0;  // fixture pairs of the two groups in contact
-        uint64_t endedAt = 0;   // step in which the count last fell to 0
-    };
-    Pair& pairOf(b2Contact* contact, uint32_t& a, uint32_t& b);
+    PairTable::Pair& pairOf(b2Contact* contact, uint32_t& a, uint32_t& b);
     bool footless(uint32_t body) const { return body < footless_.size() && footless_[body]; }
     std::vector<BeganContact> began_;
     std::vector<uint8_t> footless_;
-    std::unordered_map<uint64_t, Pair> pairs_;
+    PairTable pairs_;
     uint64_t step_ = 1;
 };
 
