@@ -144,6 +144,48 @@ TEST(RenderTextCache, UnusedTextIsDroppedAndAlphaIsNotPartOfTheKey) {
     EXPECT_FALSE(cache.get("", white, 4));
 }
 
+TEST(RenderTextCache, AFadingTextDrawsFromItsTwinWithTheSamePixels) {
+    test::Offscreen screen(200, 60);
+    SDL_Renderer* sdl = screen.renderer();
+    ReportOnce report(nullptr);
+    TextCache twins(sdl, FH_FONT_FILE, report), plain(sdl, FH_FONT_FILE, report);
+    twins.keepFadeTwins(true);
+    auto drawn = [&](SDL_Texture* t, const TextCache::Text& text, uint8_t alpha) {
+        SDL_SetRenderDrawColor(sdl, 40, 30, 50, 255);
+        SDL_RenderClear(sdl);
+        SDL_SetTextureAlphaMod(t, alpha);
+        SDL_Rect to{7, 5, text.w, text.h};
+        SDL_RenderCopy(sdl, t, nullptr, &to);
+        return screen.pixels();
+    };
+    const TextCache::Style full{24, {255, 220, 107, 255}};
+    // Made at full alpha, the text has no twin until it is first asked for
+    // below full; then it keeps its picture and id and gains the twin.
+    for (const bool madeFading : {false, true}) {
+        const char* words = madeFading ? "Watch out" : "Get ready";
+        TextCache::Style style = full;
+        if (madeFading) style.color.a = 0;
+        const TextCache::Text* t = twins.get(words, style, 0);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->fading != nullptr, madeFading) << words;
+        SDL_Texture* picture = t->texture;
+        const uint64_t id = t->id;
+        for (uint8_t alpha : {uint8_t{255}, uint8_t{200}, uint8_t{3}, uint8_t{255}}) {
+            style.color.a = alpha;
+            t = twins.get(words, style, 1);
+            const TextCache::Text* reference = plain.get(words, style, 1);
+            ASSERT_TRUE(t && reference);
+            EXPECT_EQ(t->texture, picture);
+            EXPECT_EQ(t->id, id);
+            if (alpha == 255 && !t->fading) continue;
+            ASSERT_TRUE(t->fading);
+            EXPECT_EQ(drawn(t->fading, *t, alpha), drawn(reference->texture, *reference, alpha))
+                << words << " at alpha " << int{alpha};
+            EXPECT_FALSE(reference->fading) << "no twins unless kept";
+        }
+    }
+}
+
 TEST(RenderTextCache, DigitsAndClocksSideBySideLookLikeTheWholeText) {
     test::Offscreen screen(420, 120);
     ReportOnce report(nullptr);

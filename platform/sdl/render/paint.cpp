@@ -105,7 +105,7 @@ void Painter::textAt(const Frame& f, const TextCache::Text& t, float x, float y,
     SDL_FPoint pos[4] = {f.at(x, y), f.at(x + tw, y), f.at(x + tw, y + th), f.at(x, y + th)};
     if (!visible(pos)) return;
     DrawCmd& c = add(DrawCmd::Kind::Text, pos, {255, 255, 255, alpha});
-    c.texture = t.texture;
+    c.texture = alpha < 255 && t.fading ? t.fading : t.texture;
     c.textId = t.id;
     c.textW = t.w;
     c.textH = t.h;

@@ -28,6 +28,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings)
             report_),
       batch_(renderer) {
     if (useBlits(renderer, settings_.backend)) blits_ = std::make_unique<BlitDraw>(renderer);
+    text_.keepFadeTwins(blits_ != nullptr);
     atlases_.load(renderer, (fs::path(settings_.generatedDir) / "atlas").string(), report_,
                   blits_ ? AtlasSet::Keep::Pixels : AtlasSet::Keep::Textures);
 }

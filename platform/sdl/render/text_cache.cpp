@@ -12,8 +12,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, ReportOnce& r
 }
 
 TextCache::~TextCache() {
-    for (auto& [k, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts_) destroy(t);
     for (auto& [px, f] : fonts_)
         if (f.font) TTF_CloseFont(f.font);
     if (ttf_) TTF_Quit();
@@ -32,30 +31,53 @@ TTF_Font* TextCache::font(int px, double now) {
     return it->second.font;
 }
 
+void TextCache::destroy(Text& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.fading) SDL_DestroyTexture(t.fading);
+    t.texture = t.fading = nullptr;
+}
+
+SDL_Surface* TextCache::render(const Key& key, double now) {
+    TTF_Font* f = font(key.px, now);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, key.align);
+    const SDL_Color c{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                      static_cast<Uint8>(key.rgb), 255};
+    return TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), c, static_cast<Uint32>(key.wrap));
+}
+
+SDL_Texture* TextCache::texture(SDL_Surface* pixels) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 const TextCache::Text* TextCache::get(std::string_view text, const Style& st, double now) {
     if (text.empty() || st.px <= 0) return nullptr;
     const SDL_Color& c = st.color;
     uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    const bool fading = twins_ && c.a < 255;
     if (auto it = texts_.find(KeyView{text, st.px, rgb, st.align, st.wrapWidth});
         it != texts_.end()) {
-        it->second.lastUsed = now;
-        return it->second.texture ? &it->second : nullptr;
+        Text& t = it->second;
+        t.lastUsed = now;
+        if (fading && t.texture && !t.fading)
+            if (SDL_Surface* s = render(it->first, now)) {
+                t.fading = texture(s);
+                SDL_FreeSurface(s);
+            }
+        return t.texture ? &t : nullptr;
     }
     Key key{std::string(text), st.px, rgb, st.align, st.wrapWidth};
     Text t;
     t.lastUsed = now;
     t.id = ++made_;
-    if (TTF_Font* f = font(st.px, now)) {
-        TTF_SetFontWrappedAlign(f, st.align);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), {c.r, c.g, c.b, 255},
-                                                        static_cast<Uint32>(st.wrapWidth));
-        if (s) {
-            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
-            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        }
+    if (SDL_Surface* s = render(key, now)) {
+        t.texture = texture(s);
+        if (fading && t.texture) t.fading = texture(s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
     }
     // A failure is kept too, so it is not retried every frame.
     auto& stored = texts_.emplace(std::move(key), t).first->second;
@@ -100,7 +122,7 @@ bool TextCache::digits(std::string_view text, const Style& st, double now, Run& 
 void TextCache::evict(double now, double maxIdle) {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (now - it->second.lastUsed > maxIdle) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            destroy(it->second);
             it = texts_.erase(it);
         } else {
             ++it;

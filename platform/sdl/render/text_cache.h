@@ -25,6 +25,9 @@ public:
 
     struct Text {
         SDL_Texture* texture = nullptr;
+        // The same picture, for drawing below full alpha where fade twins are
+        // kept (see keepFadeTwins); null until the text is first asked for so.
+        SDL_Texture* fading = nullptr;
         int w = 0, h = 0;
         double lastUsed = 0;
         uint64_t id = 0;  // never reused, unlike the texture's address
@@ -35,6 +38,11 @@ public:
         int align = 1;                        // lines within the block: 0 left, 1 centre, 2 right
         int wrapWidth = 0;                    // pixels; 0 breaks only at newlines
     };
+    // SDL's software blitter maps a picture to the screen anew, and
+    // allocates, whenever its alpha modulation goes from full to less or
+    // back. With twins kept, a text asked for below full alpha gets a twin
+    // that is only ever drawn so, and a fade in or out allocates nothing.
+    void keepFadeTwins(bool keep) { twins_ = keep; }
     // The text drawn in that style, or null (empty text, no font). `now` is
     // any clock in seconds; it only dates the use.
     const Text* get(std::string_view text, const Style& style, double now);
@@ -79,10 +87,14 @@ private:
     std::string fontPath_;
     ReportOnce& report_;
     bool ttf_ = false;
+    bool twins_ = false;
     uint64_t made_ = 0;
     std::map<int, Font> fonts_;
     std::map<Key, Text, KeyLess> texts_;
     TTF_Font* font(int px, double now);
+    SDL_Surface* render(const Key& key, double now);
+    SDL_Texture* texture(SDL_Surface* pixels);
+    static void destroy(Text& t);
 };
 
 }  // namespace fh
