@@ -18,9 +18,15 @@ WindowRect fitShape(int wantW, int wantH, int roomW, int roomH) {
 
 }  // namespace
 
-WindowRect firstWindowRect(int wantW, int wantH, const WindowRect& usable) {
-    if (wantW <= 0 || wantH <= 0) return {usable.x, usable.y, 0, 0};
-    if (usable.w <= 0 || usable.h <= 0) return {usable.x, usable.y, wantW, wantH};
+WindowRect firstWindowRect(int wantW, int wantH, const WindowRect& whole,
+                           const WindowBorders& borders) {
+    if (wantW <= 0 || wantH <= 0) return {whole.x, whole.y, 0, 0};
+    if (whole.w <= 0 || whole.h <= 0) return {whole.x, whole.y, wantW, wantH};
+    // The room for the window itself; borders that leave none are ignored.
+    WindowRect usable{whole.x + borders.left, whole.y + borders.top,
+                      whole.w - borders.left - borders.right,
+                      whole.h - borders.top - borders.bottom};
+    if (usable.w <= 0 || usable.h <= 0) usable = whole;
     WindowRect r{0, 0, wantW, wantH};
     if (wantW > usable.w || wantH > usable.h) {
         r = fitShape(wantW, wantH, usable.w * (100 - kFirstWindowMarginPercent) / 100,
@@ -32,6 +38,12 @@ WindowRect firstWindowRect(int wantW, int wantH, const WindowRect& usable) {
     int w = std::clamp(r.w, 1, usable.w);
     int h = std::clamp(r.h, 1, usable.h);
     return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+}
+
+bool frameInside(const WindowRect& window, const WindowBorders& borders, const WindowRect& usable) {
+    return window.x - borders.left >= usable.x && window.y - borders.top >= usable.y &&
+           window.x + window.w + borders.right <= usable.x + usable.w &&
+           window.y + window.h + borders.bottom <= usable.y + usable.h;
 }
 
 WindowRect minimumWindowSize(int wantW, int wantH, const WindowRect& first) {

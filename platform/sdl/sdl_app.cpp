@@ -23,6 +23,8 @@ namespace fh {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// How many frames a shown window waits for the window manager's frame.
+constexpr int kFrameWaits = 60;
 
 // Holds the loop to 60 frames a second when presenting does not wait for
 // the display: no vsync, the software renderer (which claims vsync but does
@@ -90,7 +92,11 @@ public:
           audio_(makeAudioSystem(withPrefs(opt.audio, engine.prefs()))),
           drawer_(opt.makeDrawer ? opt.makeDrawer(renderer) : nullptr),
           pacer_(presentWaitsForDisplay(renderer)),
-          fixedStep_(opt.fixedStep) {
+          fixedStep_(opt.fixedStep),
+          wantW_(opt.width),
+          wantH_(opt.height) {
+        openedFull_ = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+        fitFrame_ = !openedFull_;
         engine_.addSystem(&router_);
         engine_.addSystem(audio_.get());
     }
@@ -131,6 +137,10 @@ private:
     bool background_ = false;  // the phone put the app behind another
     bool minimized_ = false;
     bool maximizedBeforeFull_ = false;
+    int wantW_, wantH_;
+    bool openedFull_ = false;
+    bool fitFrame_ = false;  // the frame's size is still to be seen
+    int fitWaits_ = 0;
     bool clockReset_ = true;
     Uint64 last_ = 0;
     SDL_Rect area_{0, 0, 0, 0};
@@ -149,6 +159,7 @@ private:
 
     void updateScreen() {
         followDisplayPrefs();
+        fitFrameOnce();
         area_ = gameArea();
         pointer_.setArea(area_);
         router_.setScreen({static_cast<float>(area_.w), static_cast<float>(area_.h)});
@@ -167,9 +178,41 @@ private:
         // smallest size told to the window manager (a window that opened
         // full screen tells it only now).
         if (maximizedBeforeFull_) SDL_MaximizeWindow(window_);
+        if (openedFull_) {
+            openedFull_ = false;
+            fitFrame_ = true;
+        }
         int w = 0, h = 0;
         SDL_GetWindowMinimumSize(window_, &w, &h);
         if (w > 0 && h > 0) SDL_SetWindowMinimumSize(window_, w, h);
+    }
+
+    // The window manager tells the size of its frame only once the window
+    // is shown. A window whose frame then reaches past the usable area (a
+    // title bar on a screen of the game's own size) is fitted again, once.
+    void fitFrameOnce() {
+        if (!fitFrame_) return;
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+        WindowBorders b;
+        if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) {
+            fitFrame_ = false;  // this platform draws no frame
+            return;
+        }
+        if (b.top == 0 && b.left == 0 && b.bottom == 0 && b.right == 0) {
+            if (++fitWaits_ > kFrameWaits) fitFrame_ = false;  // no window manager
+            return;
+        }
+        fitFrame_ = false;
+        SDL_Rect area{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &area) != 0)
+            return;
+        WindowRect usable{area.x, area.y, area.w, area.h}, now;
+        SDL_GetWindowPosition(window_, &now.x, &now.y);
+        SDL_GetWindowSize(window_, &now.w, &now.h);
+        if (frameInside(now, b, usable)) return;
+        WindowRect r = firstWindowRect(wantW_, wantH_, usable, b);
+        SDL_SetWindowSize(window_, r.w, r.h);
+        SDL_SetWindowPosition(window_, r.x, r.y);
     }
 
     void frame() {

@@ -48,6 +48,33 @@ TEST(FirstWindow, FitsTheUsableAreaOfEveryDisplay) {
     }
 }
 
+// Once the window manager tells its frame (here a 20-pixel title bar and
+// edges of 1 and 5), the frame is kept inside the area too.
+TEST(FirstWindow, KeepsTheWindowManagersFrameInsideTheArea) {
+    const WindowBorders frame{20, 1, 5, 1};
+    const Case cases[] = {
+        {"larger", {0, 0, 1920, 1080}, {320, 187, 1280, 720}},
+        {"exact: the title bar would push it off", {0, 0, 1280, 720}, {84, 55, 1111, 625}},
+        {"smaller, wide", {0, 0, 1170, 540}, {173, 46, 823, 463}},
+        {"a frame larger than the area is ignored", {0, 0, 20, 10}, {1, 0, 17, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRect r = firstWindowRect(1280, 720, c.usable, frame);
+        EXPECT_EQ(r.x, c.want.x);
+        EXPECT_EQ(r.y, c.want.y);
+        EXPECT_EQ(r.w, c.want.w);
+        EXPECT_EQ(r.h, c.want.h);
+    }
+    // Where it stands: inside with its frame, or past an edge.
+    const WindowRect screen{0, 0, 1280, 720};
+    EXPECT_TRUE(frameInside({84, 55, 1111, 625}, frame, screen));
+    EXPECT_TRUE(frameInside({1, 20, 1278, 695}, frame, screen));
+    EXPECT_FALSE(frameInside({0, 0, 1280, 720}, frame, screen));   // no room for the title bar
+    EXPECT_FALSE(frameInside({1, 20, 1278, 696}, frame, screen));  // the bottom edge off by one
+    EXPECT_TRUE(frameInside({0, 0, 1280, 720}, {}, screen));
+}
+
 TEST(FirstWindow, ShrinksToTheSmallestWindowOrTheFirstWhereThatIsSmaller) {
     struct Size {
         const char* name;
