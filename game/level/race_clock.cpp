@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/level/hero_health.h"
 #include "game/level/level_goal.h"
 
 namespace fh {
@@ -26,10 +27,24 @@ void RaceClock::start() {
     if (label_) label_->text = format(left);
 }
 
+namespace {
+
+// The run is over once the hero is knocked out: the clock stops with it
+// rather than running on, under the game-over panel, to a red 0:00.0.
+bool heroKnockedOut(const Component& from) {
+    for (HeroKind k : kAllHeroes) {
+        const HeroHealth* health = findHeroHealth(from, k);
+        if (health && health->isDead) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void RaceClock::tick() {
     if (stopped_ || !label_) return;
     auto* goal = find<Coll>();
-    if (goal && goal->goalReached) {
+    if ((goal && goal->goalReached) || heroKnockedOut(*this)) {
         stopped_ = true;
         return;
     }

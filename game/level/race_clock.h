@@ -1,6 +1,7 @@
 #pragma once
 // The clock of a race, shown on a label: it counts down from `seconds` in
-// game time (a pause stops it) and stops when the hero reaches the goal.
+// game time (a pause stops it) and stops when the hero reaches the goal or
+// is knocked out.
 // It only shows the time: running out changes nothing but its colour, and
 // the goal rates the run as in every level.
 #include "platform/core/component.h"
