@@ -28,6 +28,12 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
+// The changing key's offset in frame n: it flips every second, so each
+// second's first frame holds a new value and a snapshot has a row to hand on.
+int32_t flip(uint64_t n) {
+    return static_cast<int32_t>((n / kFramesPerSecond) & 1);
+}
+
 struct Traffic {
     std::vector<fh::StoreEntry> keys;  // key, type and the value the level holds
     std::vector<bool> reread;          // read before it is written back
@@ -70,9 +76,9 @@ public:
             bool change = i == t.changing && n % kFramesPerSecond == 0;
             if (e.type == fh::StoreType::Int) {
                 if (t.reread[i]) sink += store_->getInt(handles_[i]);
-                store_->setInt(handles_[i], e.i + (change ? static_cast<int32_t>(n & 1) : 0));
+                store_->setInt(handles_[i], e.i + (change ? flip(n) : 0));
             } else {
-                float v = e.f + (change ? static_cast<float>(n & 1) : 0);
+                float v = e.f + (change ? static_cast<float>(flip(n)) : 0);
                 store_->setFloat(handles_[i], v);
             }
         }
@@ -99,13 +105,13 @@ public:
             bool change = i == t.changing && n % kFramesPerSecond == 0;
             if (e.type == fh::StoreType::Int) {
                 if (t.reread[i]) sink += s.i;
-                int32_t v = e.i + (change ? static_cast<int32_t>(n & 1) : 0);
+                int32_t v = e.i + (change ? flip(n) : 0);
                 if (s.i != v) {
                     s.i = v;
                     s.changed = true;
                 }
             } else {
-                float v = e.f + (change ? static_cast<float>(n & 1) : 0);
+                float v = e.f + (change ? static_cast<float>(flip(n)) : 0);
                 if (s.f != v) {
                     s.f = v;
                     s.changed = true;
