@@ -22,12 +22,15 @@ std::string clashLine(const std::string& key, StoreType held, StoreType asked, b
            (write ? " write was ignored" : " read returned 0");
 }
 
-const void* nextId() {
+// Serials are multiples of typeBits + 1, leaving the low bits to a tag's type.
+uintptr_t nextSerial(uintptr_t typeBits) {
     static std::atomic<uintptr_t> serial{0};
-    return reinterpret_cast<const void*>(serial.fetch_add(1, std::memory_order_relaxed) + 1);
+    return (serial.fetch_add(1, std::memory_order_relaxed) + 1) * (typeBits + 1);
 }
 
 }  // namespace
+
+using store::Slot;
 
 uint32_t Store::Impl::find(std::string_view name) const {
     auto it = index.find(name);
@@ -64,18 +67,16 @@ void Store::Impl::markChanged(uint32_t slot) {
     }
 }
 
-std::vector<store::StoreRow> Store::Impl::snapshot() {
-    std::vector<store::StoreRow> rows;
-    rows.reserve(changed.size());
+void Store::Impl::snapshot() {
+    outbox.clear();
     for (uint32_t slot : changed) {
         Slot& s = slots[slot];
         s.listed = false;
         if (s.version == s.handed) continue;
         s.handed = s.version;
-        rows.push_back({slot, s.version, names[slot], s.type, s.i, s.f});
+        outbox.push_back({slot, s.version, &names[slot], s.type, s.i, s.f});
     }
     changed.clear();
-    return rows;
 }
 
 void Store::Impl::pump() {
@@ -107,7 +108,7 @@ void Store::Impl::reportOnce(uint32_t slot, uint8_t problem, const std::string& 
     say(line);
 }
 
-Store::Store() : id_(nextId()), impl_(std::make_unique<Impl>(slots_)) {}
+Store::Store() : serial_(nextSerial(kTypeBits)), impl_(std::make_unique<Impl>()) {}
 
 Store::Store(StoreReporter report) : Store() {
     impl_->report = std::move(report);
@@ -119,11 +120,39 @@ Store::~Store() {
     impl_->saver.reset();
 }
 
-uint32_t Store::slotFor(const StoreKey& key) const {
-    if (key.owner_ == id_) return key.slot_;
-    key.slot_ = impl_->findOrAdd(key.name_);
-    key.owner_ = id_;
-    return key.slot_;
+uint32_t Store::resolve(const StoreKey& key) const {
+    if ((key.tag_ & ~kTypeBits) != serial_) {
+        key.index_ = impl_->findOrAdd(key.name_);
+        key.slot_ = &impl_->slots[key.index_];
+        key.tag_ = serial_;
+    }
+    return key.index_;
+}
+
+void Store::retag(const StoreKey& key) const {
+    key.tag_ = tagOf(key.slot_->type);
+}
+
+int32_t Store::getIntSlow(const StoreKey& key) const {
+    const uint32_t slot = resolve(key);
+    retag(key);
+    return readInt(slot);
+}
+
+float Store::getFloatSlow(const StoreKey& key) const {
+    const uint32_t slot = resolve(key);
+    retag(key);
+    return readFloat(slot);
+}
+
+void Store::setIntSlow(const StoreKey& key, int32_t value) {
+    writeInt(resolve(key), value);
+    retag(key);
+}
+
+void Store::setFloatSlow(const StoreKey& key, float value) {
+    writeFloat(resolve(key), value);
+    retag(key);
 }
 
 uint32_t Store::slotFor(std::string_view key) const {
@@ -218,8 +247,8 @@ void Store::flushAsync() {
     im.sinceFlush = 0.0;
     if (!im.saver) return;
     im.pump();
-    std::vector<store::StoreRow> rows = im.snapshot();
-    if (!rows.empty()) im.saver->post(std::move(rows));
+    im.snapshot();
+    if (!im.outbox.empty()) im.saver->post(im.outbox);
 }
 
 void Store::flushNow() {
@@ -228,8 +257,8 @@ void Store::flushNow() {
     if (!im.saver) return;
     im.saver->drain();
     im.pump();
-    std::vector<store::StoreRow> rows = im.snapshot();
-    if (!rows.empty()) im.saver->writeNow(std::move(rows));
+    im.snapshot();
+    if (!im.outbox.empty()) im.saver->writeNow(im.outbox);
     im.pump();
 }
 

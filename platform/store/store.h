@@ -5,8 +5,8 @@
 // the disk. Changed keys are written to SQLite in one transaction by a worker
 // thread (flushAsync) or, on quit and background, synchronously after the
 // worker has drained (flushNow). Components hold StoreKey handles so a write
-// of an unchanged value costs a slot lookup and one compare.
-#include <cmath>
+// of an unchanged value costs two compares.
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +18,20 @@ namespace fh {
 
 enum class StoreType : uint8_t { None, Int, Float };
 
+namespace store {
+// One key's value in the in-memory table. Slots never move once made, so a
+// resolved StoreKey reaches its value through a plain pointer.
+struct Slot {
+    int32_t i = 0;
+    float f = 0.0f;
+    StoreType type = StoreType::None;
+    uint8_t reported = 0;  // problems already told to the reporter
+    bool listed = false;   // in the list of changed slots
+    uint32_t version = 0;  // bumped on every change
+    uint32_t handed = 0;   // version last handed to the disk; dirty when it differs
+};
+}  // namespace store
+
 // A key name resolved to a slot once, then reused on every read and write.
 // Safe to keep as a member: it re-resolves if used with another Store.
 class StoreKey {
@@ -28,8 +42,12 @@ public:
 private:
     friend class Store;
     std::string name_;
-    mutable const void* owner_ = nullptr;
-    mutable uint32_t slot_ = 0;
+    // The store's serial and the slot's type as last resolved, in one word,
+    // so the inline paths check both with one compare: a handle of another
+    // (or a destroyed) store, or of a key with no type yet, never matches.
+    mutable uintptr_t tag_ = 0;
+    mutable store::Slot* slot_ = nullptr;
+    mutable uint32_t index_ = 0;
 };
 
 struct StoreEntry {
@@ -100,25 +118,22 @@ public:
     static std::string floatText(float v);
 
 private:
-    // The values by slot. They live here rather than in Impl so that what
-    // nearly every call of a frame tick is, a read or an unchanged write
-    // through a resolved handle, is inlined at the caller.
-    struct Slot {
-        int32_t i = 0;
-        float f = 0.0f;
-        StoreType type = StoreType::None;
-        uint8_t reported = 0;  // problems already told to the reporter
-        bool listed = false;   // in the list of changed slots
-        uint32_t version = 0;  // bumped on every change
-        uint32_t handed = 0;   // version last handed to the disk; dirty when it differs
-    };
     struct Impl;
-    std::vector<Slot> slots_;
-    // A process-wide serial rather than an address, so a Store created where
-    // a destroyed one lived never matches handles that cached the old slots.
-    const void* id_;
+    static constexpr uintptr_t kTypeBits = 3;
+    // A process-wide serial (shifted past the type bits) rather than an
+    // address, so a Store created where a destroyed one lived never matches
+    // handles that cached the old slots.
+    const uintptr_t serial_;
     std::unique_ptr<Impl> impl_;
-    uint32_t slotFor(const StoreKey& key) const;
+    uintptr_t tagOf(StoreType t) const { return serial_ | static_cast<uintptr_t>(t); }
+    // What the inline paths leave: resolving, type changes, clashes and
+    // changed values. They refresh the handle's tag.
+    int32_t getIntSlow(const StoreKey& key) const;
+    float getFloatSlow(const StoreKey& key) const;
+    void setIntSlow(const StoreKey& key, int32_t value);
+    void setFloatSlow(const StoreKey& key, float value);
+    uint32_t resolve(const StoreKey& key) const;
+    void retag(const StoreKey& key) const;
     uint32_t slotFor(std::string_view key) const;
     int32_t readInt(uint32_t slot) const;
     float readFloat(uint32_t slot) const;
@@ -126,38 +141,30 @@ private:
     void writeFloat(uint32_t slot, float value);
 };
 
+// What nearly every call of a frame tick is, a read or an unchanged write
+// through a resolved handle, is one compare of the tag and one of the value.
 inline int32_t Store::getInt(const StoreKey& key) const {
-    if (key.owner_ == id_) {
-        const Slot& s = slots_[key.slot_];
-        if (s.type == StoreType::Int) return s.i;
-    }
-    return readInt(slotFor(key));
+    if (key.tag_ == tagOf(StoreType::Int)) return key.slot_->i;
+    return getIntSlow(key);
 }
 
 inline float Store::getFloat(const StoreKey& key) const {
-    if (key.owner_ == id_) {
-        const Slot& s = slots_[key.slot_];
-        if (s.type == StoreType::Float) return s.f;
-    }
-    return readFloat(slotFor(key));
+    if (key.tag_ == tagOf(StoreType::Float)) return key.slot_->f;
+    return getFloatSlow(key);
 }
 
 inline void Store::setInt(const StoreKey& key, int32_t value) {
-    if (key.owner_ == id_) {
-        const Slot& s = slots_[key.slot_];
-        if (s.type == StoreType::Int && s.i == value) return;
-    }
-    writeInt(slotFor(key), value);
+    if (key.tag_ == tagOf(StoreType::Int) && key.slot_->i == value) return;
+    setIntSlow(key, value);
 }
 
 inline void Store::setFloat(const StoreKey& key, float value) {
-    if (key.owner_ == id_) {
-        const Slot& s = slots_[key.slot_];
-        // The sign counts, so -0 replacing 0 is a change.
-        if (s.type == StoreType::Float && s.f == value && std::signbit(s.f) == std::signbit(value))
-            return;
-    }
-    writeFloat(slotFor(key), value);
+    // Bits rather than ==, so -0 replacing 0 is a change; a stored value is
+    // never NaN, so a NaN write always reaches the slow path that refuses it.
+    if (key.tag_ == tagOf(StoreType::Float) &&
+        std::bit_cast<uint32_t>(key.slot_->f) == std::bit_cast<uint32_t>(value))
+        return;
+    setFloatSlow(key, value);
 }
 
 // Read-only access for `fourheroes store dump|get`: returns false and sets

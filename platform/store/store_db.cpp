@@ -321,6 +321,14 @@ int exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
+// Runs a prepared statement that returns no rows; SQLITE_OK when it did.
+int stepOnce(sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_reset(st);
+    return rc;
+}
+
 }  // namespace
 
 StoreDb::~StoreDb() {
@@ -328,20 +336,27 @@ StoreDb::~StoreDb() {
 }
 
 StoreDb::StoreDb(StoreDb&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), upsert_(std::exchange(other.upsert_, nullptr)) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      begin_(std::exchange(other.begin_, nullptr)),
+      upsert_(std::exchange(other.upsert_, nullptr)),
+      commit_(std::exchange(other.commit_, nullptr)) {}
 
 StoreDb& StoreDb::operator=(StoreDb&& other) noexcept {
     if (this != &other) {
         close();
         db_ = std::exchange(other.db_, nullptr);
+        begin_ = std::exchange(other.begin_, nullptr);
         upsert_ = std::exchange(other.upsert_, nullptr);
+        commit_ = std::exchange(other.commit_, nullptr);
     }
     return *this;
 }
 
 void StoreDb::close() {
-    sqlite3_finalize(upsert_);
-    upsert_ = nullptr;
+    for (sqlite3_stmt** st : {&begin_, &upsert_, &commit_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -392,9 +407,12 @@ OpenResult StoreDb::open(const std::string& path, StoreDb& out, std::vector<Stor
     int step = exec(h.db_, "PRAGMA journal_mode=WAL");
     if (step == SQLITE_OK) step = exec(h.db_, "PRAGMA synchronous=FULL");
     if (step == SQLITE_OK && !hasTable) step = exec(h.db_, kCreateTable);
-    if (step == SQLITE_OK)
-        step =
-            sqlite3_prepare_v3(h.db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &h.upsert_, nullptr);
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {"BEGIN IMMEDIATE", &h.begin_}, {kUpsert, &h.upsert_}, {"COMMIT", &h.commit_}};
+    for (const auto& [sql, st] : statements) {
+        if (step == SQLITE_OK)
+            step = sqlite3_prepare_v3(h.db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
+    }
     if (step != SQLITE_OK) return fromError(h.db_, step);
     out = std::move(h);
     return {OpenStatus::Ok, {}};
@@ -415,10 +433,10 @@ bool StoreDb::write(const std::vector<StoreRow>& rows, std::string& error) {
         error = "the store is not open for writing";
         return false;
     }
-    int rc = exec(db_, "BEGIN IMMEDIATE");
+    int rc = stepOnce(begin_);
     for (size_t n = 0; rc == SQLITE_OK && n < rows.size(); ++n) {
         const StoreRow& row = rows[n];
-        sqlite3_bind_text(upsert_, 1, row.key.data(), static_cast<int>(row.key.size()),
+        sqlite3_bind_text(upsert_, 1, row.key->data(), static_cast<int>(row.key->size()),
                           SQLITE_STATIC);
         if (row.type == StoreType::Int) {
             sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
@@ -427,11 +445,9 @@ bool StoreDb::write(const std::vector<StoreRow>& rows, std::string& error) {
             sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
             sqlite3_bind_double(upsert_, 3, static_cast<double>(row.f));
         }
-        rc = sqlite3_step(upsert_);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        sqlite3_reset(upsert_);
+        rc = stepOnce(upsert_);
     }
-    if (rc == SQLITE_OK) rc = exec(db_, "COMMIT");
+    if (rc == SQLITE_OK) rc = stepOnce(commit_);
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_OK) return true;
     error = sqlite3_errmsg(db_);

@@ -13,11 +13,12 @@ struct sqlite3_stmt;
 namespace fh::store {
 
 // One key as handed to the disk; slot and version let a failed write be
-// matched back to the in-memory table.
+// matched back to the in-memory table. The key is the store's own copy of
+// the name, which never moves or changes while the store lives.
 struct StoreRow {
     uint32_t slot = 0;
     uint32_t version = 0;
-    std::string key;
+    const std::string* key = nullptr;
     StoreType type = StoreType::None;
     int32_t i = 0;
     float f = 0.0f;
@@ -66,7 +67,10 @@ public:
 private:
     void close();
     sqlite3* db_ = nullptr;
+    // Prepared once: each write would otherwise parse its BEGIN and COMMIT.
+    sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
 };
 
 }  // namespace fh::store

@@ -4,12 +4,12 @@
 // still waits is merged into it (newer values win), so a fast producer costs
 // one transaction per write rather than a growing queue.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/store/store_db.h"
@@ -25,15 +25,23 @@ public:
     StoreSaver(const StoreSaver&) = delete;
     StoreSaver& operator=(const StoreSaver&) = delete;
 
-    void post(std::vector<StoreRow> rows);
-    // Returns once everything posted has been written or has failed.
+    // The least time from the end of one transaction to the next one's start.
+    static constexpr std::chrono::milliseconds kGap{250};
+
+    // Takes the rows, leaving `rows` empty for the caller to fill again.
+    void post(std::vector<StoreRow>& rows);
+    // Writes what is waiting at once, without the gap, and returns once
+    // everything posted has been written or has failed.
     void drain();
     // Writes on the calling thread; only valid after drain() with nothing
-    // posted since, so the worker is not using the connection.
-    void writeNow(std::vector<StoreRow> rows);
+    // posted since, so the worker is not using the connection. Leaves
+    // `rows` empty.
+    void writeNow(std::vector<StoreRow>& rows);
 
     // Nothing waiting, nothing being written, no failed rows to collect.
     bool idle() const;
+    // Transactions begun so far, on the worker and by writeNow.
+    uint64_t transactions() const;
     // Failed rows or messages are waiting for takeNews().
     bool hasNews() const { return news_.load(std::memory_order_acquire); }
     void takeNews(std::vector<StoreRow>& failed, std::vector<std::string>& messages);
@@ -48,9 +56,12 @@ private:
     std::condition_variable wake_;
     std::condition_variable drained_;
     std::vector<StoreRow> pending_;
-    std::unordered_map<uint32_t, size_t> pendingAt_;  // slot -> index in pending_
+    std::vector<uint32_t> pendingAt_;  // by slot: 1 + its index in pending_, 0 if absent
+    std::chrono::steady_clock::time_point lastWrite_{};
     bool writing_ = false;
+    bool hurry_ = false;  // a drain waits: write without the gap
     bool stop_ = false;
+    uint64_t transactions_ = 0;
     bool failing_ = false;  // report a run of failures once, not every second
     std::vector<StoreRow> failed_;
     std::vector<std::string> messages_;

@@ -143,6 +143,31 @@ TEST(StoreMemory, HandleReResolvesInAnotherStore) {
     EXPECT_EQ(third.getInt("y"), 3);
 }
 
+TEST(StoreMemory, HandlesFollowWritesMadeElsewhereAndOutliveNewKeys) {
+    Store store;
+    StoreKey early("Coin");
+    StoreKey other("Coin");
+    StoreKey level("B1b");
+    // Resolved while the key has no type yet.
+    EXPECT_EQ(store.getFloat(early), 0.0f);
+    EXPECT_EQ(store.getInt(level), 0);
+    store.setFloat(other, 4.5f);
+    store.setInt("B1b", 2);
+    EXPECT_EQ(store.getFloat(early), 4.5f);
+    EXPECT_EQ(store.getInt(level), 2);
+    // Many keys added after the handles were resolved leave them good.
+    for (int n = 0; n < 5000; ++n) store.setInt("pad" + std::to_string(n), n);
+    store.setFloat(early, 7.0f);
+    store.setInt(level, 3);
+    EXPECT_EQ(store.getFloat(other), 7.0f);
+    EXPECT_EQ(store.getFloat("Coin"), 7.0f);
+    EXPECT_EQ(store.getInt(level), 3);
+    EXPECT_EQ(store.getInt("pad4999"), 4999);
+    // Once typed, a handle of the other type still clashes.
+    EXPECT_EQ(store.getInt(early), 0);
+    EXPECT_EQ(store.typeOf("Coin"), StoreType::Float);
+}
+
 TEST(StoreMemory, MemoryOnlyStoreKeepsValuesThroughFlushes) {
     Store store;
     store.setInt("a", 1);

@@ -97,6 +97,38 @@ TEST_F(StorePersist, UnchangedWritesLeaveNothingUnsaved) {
     EXPECT_FALSE(store->hasUnsaved());
 }
 
+TEST_F(StorePersist, OnlyARealChangeThroughAHandleIsUnsaved) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float held;
+        float written;
+        bool change;
+    };
+    const Case cases[] = {
+        {"same value", 2.5f, 2.5f, false},   {"other value", 2.5f, 2.75f, true},
+        {"-0 over 0", 0.0f, -0.0f, true},    {"0 over -0", -0.0f, 0.0f, true},
+        {"-0 over -0", -0.0f, -0.0f, false}, {"NaN is refused", 2.5f, nan, false},
+    };
+    auto store = open();
+    StoreKey key("Sens");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->setFloat(key, c.held);
+        store->flushNow();
+        ASSERT_FALSE(store->hasUnsaved());
+        store->setFloat(key, c.written);
+        EXPECT_EQ(store->hasUnsaved(), c.change);
+        EXPECT_TRUE(sameBits(store->getFloat(key), c.change ? c.written : c.held));
+        store->flushNow();
+    }
+    // The refused NaN was reported; nothing else was.
+    ASSERT_EQ(rec.lines.size(), 1u);
+    EXPECT_NE(rec.lines[0].find("NaN"), std::string::npos) << rec.lines[0];
+    store.reset();
+    EXPECT_TRUE(sameBits(open()->getFloat("Sens"), 2.5f));
+}
+
 TEST_F(StorePersist, AsyncFlushThenCloseKeepsTheLatestValues) {
     {
         auto store = open();
