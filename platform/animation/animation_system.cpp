@@ -128,13 +128,14 @@ public:
     }
 
     void afterTicks(Scene& scene, float scaledDt) override {
-        // A snapshot: events may show, hide or create objects.
+        // A snapshot: events may show, hide or create objects. The scene's
+        // index has every Animator that has started (Animator is final, so
+        // its class is the only one), in scene order.
         animators_.clear();
-        for (auto* o : scene.objects()) {
-            if (!o->live()) continue;
-            for (auto& comp : o->components())
-                if (auto* a = dynamic_cast<Animator*>(comp.get())) animators_.push_back(a);
-        }
+        const ClassInfo* cls = scene.engine().registry().classOf<Animator>();
+        if (!cls) return;
+        for (Component* c : scene.componentsOf(*cls))
+            if (c->live()) animators_.push_back(static_cast<Animator*>(c));
         for (auto* a : animators_)
             if (a->live() && a->enabled() && a->started() && !a->controller.empty())
                 update(*a, scaledDt);

@@ -16,7 +16,7 @@
 
 namespace fh {
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     static void bind(ClassBinder<Animator>& b);
     std::string controller;  // state machine file under content/animations

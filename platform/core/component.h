@@ -40,6 +40,8 @@ public:
     Engine& engine() const;
     const ClassInfo& classInfo() const { return *class_; }
     bool started() const { return started_; }
+    // Its type has a tick of its own: only such components are ticked.
+    bool ticks() const { return ticks_; }
     bool live() const { return object_->live(); }
 
 protected:
@@ -73,6 +75,7 @@ private:
     const ClassInfo* class_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool ticks_ = true;
 };
 
 }  // namespace fh

@@ -100,6 +100,9 @@ const ClassInfo* Registry::classOf(std::type_index t) const {
 std::unique_ptr<Component> Registry::create(const ClassInfo& info) const {
     auto c = info.factory();
     c->class_ = &info;
+    // A factory that makes a type derived from the registered one may bring
+    // a tick of its own.
+    c->ticks_ = info.ticks || typeid(*c) != info.type;
     return c;
 }
 

@@ -106,6 +106,9 @@ struct ClassInfo {
     // (a label naming a text key): run when its scene is built and whenever
     // the language changes.
     std::function<void(fh::Component&, const Texts&)> localize;
+    // The class (or a base between it and Component) has its own tick: only
+    // such components are in a scene's tick list.
+    bool ticks = true;
 
     const FieldInfo* field(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;
@@ -290,6 +293,7 @@ public:
     const ClassInfo& add(std::string name, std::function<std::unique_ptr<T>()> make) {
         ClassInfo& info = newClass(std::move(name), typeid(T));
         info.factory = [make] { return std::unique_ptr<Component>(make().release()); };
+        info.ticks = !std::is_same_v<decltype(&T::tick), void (Component::*)()>;
         ClassBinder<T> binder(info);
         T::bind(binder);
         return info;

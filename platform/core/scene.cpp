@@ -44,11 +44,13 @@ void Scene::finishBuilding() {
     };
     for (auto* r : roots) visit(visit, r);
     order_ = std::move(ordered);
-    components_.clear();
+    ticking_.clear();
+    unstarted_.clear();
     byClass_.assign(engine_.registry().size(), {});
     for (auto* o : order_)
         for (auto& c : o->components()) {
-            components_.push_back(c.get());
+            if (c->ticks_) ticking_.push_back(c.get());
+            if (!c->started_) unstarted_.push_back(c.get());
             byClass_[c->classInfo().id].push_back(c.get());
         }
     dirtyIndex_ = false;
@@ -103,6 +105,11 @@ Component* Scene::findFirst(const ClassInfo& cls) const {
     return nullptr;
 }
 
+const std::vector<Component*>& Scene::componentsOf(const ClassInfo& cls) const {
+    static const std::vector<Component*> none;
+    return cls.id < byClass_.size() ? byClass_[cls.id] : none;
+}
+
 void Scene::destroy(SceneObject& obj, double delaySeconds) {
     removals_.push_back({&obj, std::max(0.0, delaySeconds)});
 }
@@ -114,14 +121,16 @@ void Scene::run(Component& owner, Sequence seq) {
 
 void Scene::runStarts() {
     if (dirtyIndex_) finishBuilding();
+    if (unstarted_.empty()) return;
     // A start call may show further objects; index-based so they are seen.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (!c->started_ && c->object().live()) {
             c->started_ = true;
             c->start();
         }
     }
+    std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void Scene::runTicks(TickOrder order) {
@@ -129,9 +138,9 @@ void Scene::runTicks(TickOrder order) {
         if (c->started_ && c->enabled_ && c->object().live()) c->tick();
     };
     if (order == TickOrder::Reverse) {
-        for (size_t i = components_.size(); i-- > 0;) tickOne(components_[i]);
+        for (size_t i = ticking_.size(); i-- > 0;) tickOne(ticking_[i]);
     } else {
-        for (size_t i = 0; i < components_.size(); ++i) tickOne(components_[i]);
+        for (size_t i = 0; i < ticking_.size(); ++i) tickOne(ticking_[i]);
     }
 }
 
@@ -216,9 +225,10 @@ void Scene::processRemovals(double scaledDt) {
     if (!any) return;
     // Keep the memory until the scene ends so old pointers stay safe to test.
     std::erase_if(order_, [](SceneObject* o) { return o->destroyed(); });
-    std::erase_if(components_, [](Component* c) { return c->object().destroyed(); });
-    for (auto& list : byClass_)
-        std::erase_if(list, [](Component* c) { return c->object().destroyed(); });
+    auto gone = [](Component* c) { return c->object().destroyed(); };
+    std::erase_if(ticking_, gone);
+    std::erase_if(unstarted_, gone);
+    for (auto& list : byClass_) std::erase_if(list, gone);
 }
 
 }  // namespace fh

@@ -45,6 +45,10 @@ public:
 
     // The first live component of the class, in scene order; null if none.
     Component* findFirst(const ClassInfo& cls) const;
+    // Every component of the class, live or not, in scene order, as indexed
+    // when the scene was last built: components added since then have not
+    // started yet (the next start pass indexes them first).
+    const std::vector<Component*>& componentsOf(const ClassInfo& cls) const;
     template <class T>
     T* find() const;
 
@@ -81,7 +85,10 @@ private:
     int buildIndex_;
     std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> order_;
-    std::vector<Component*> components_;
+    // Components in scene order, only those a frame's passes have something
+    // to do with: those whose class ticks, those not started yet.
+    std::vector<Component*> ticking_;
+    std::vector<Component*> unstarted_;
     std::vector<std::vector<Component*>> byClass_;
     std::vector<Running> running_;
     std::vector<Removal> removals_;

@@ -195,5 +195,43 @@ TEST(Registry, AFieldReadAsAnotherTypeIsRefused) {
     EXPECT_NE(refusal([&] { other.ref<ObjRef>(*c); }), "");
 }
 
+// For the scene's tick list: whether a class has a tick of its own.
+class Still : public Component {
+public:
+    static void bind(ClassBinder<Still>&) {}
+};
+class Ticker : public Component {
+public:
+    static void bind(ClassBinder<Ticker>&) {}
+    void tick() override { ++ticks; }
+    int ticks = 0;
+};
+class TickerKind final : public Ticker {
+public:
+    static void bind(ClassBinder<TickerKind>&) {}
+};
+class StillWithATick final : public Still {
+public:
+    void tick() override {}
+};
+
+TEST(Registry, AComponentTicksWhenItsTypeHasATickOfItsOwn) {
+    Registry r;
+    struct Case {
+        const ClassInfo& cls;
+        bool classTicks, componentTicks;
+    } cases[] = {
+        {r.add<Still>("Still"), false, false},
+        {r.add<Ticker>("Ticker"), true, true},
+        {r.add<TickerKind>("TickerKind"), true, true},  // inherited from a base
+        // A factory may make a type derived from the registered one.
+        {r.add<Still>("StillMade", [] { return std::make_unique<StillWithATick>(); }), false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.cls.ticks, c.classTicks) << c.cls.name;
+        EXPECT_EQ(r.create(c.cls)->ticks(), c.componentTicks) << c.cls.name;
+    }
+}
+
 }  // namespace
 }  // namespace fh

@@ -91,12 +91,18 @@ private:
     std::vector<BodyRec> bodies_;
     std::vector<FixtureRec> fixtures_;
     uint64_t step_ = 0;
-    // Bodies that woke during this step's pushes, and their fixtures' boxes
-    // in a tree of their own (see wakeOverlaps).
+    // Bodies that woke during this step's pushes, their fixtures' boxes (in
+    // a tree of their own when many bodies may wake), and the fattened
+    // boxes of the bodies that may wake through them (see wakeOverlaps).
+    struct Candidate {
+        b2AABB fat;
+        BodyRec* rec;
+    };
     std::vector<BodyRec*> woken_;
+    std::vector<b2AABB> wokenBoxes_;
     b2DynamicTree wokenTree_;
     std::vector<int32> wokenProxies_;
-    std::vector<b2AABB> wokenBoxes_;
+    std::vector<Candidate> candidates_;
     size_t wakingRoom_ = 0;  // fixture boxes the lists and tree hold without growing
     // While building: the body of each object with a Body, and the static
     // bodies made for objects with colliders alone.

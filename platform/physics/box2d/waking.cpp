@@ -5,8 +5,6 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 
-#include <cfloat>
-
 #include "platform/physics/box2d/physics_world.h"
 
 namespace fh {
@@ -40,6 +38,23 @@ void PhysicsWorld::wakeLater(BodyRec& b) {
     woken_.push_back(&b);
 }
 
+namespace {
+
+// Box2D keeps a fixture's broad-phase proxies to itself; a derived class may
+// name them.
+struct ProxiesOf : b2Fixture {
+    static const b2FixtureProxy* of(const b2Fixture& f, int32& count) {
+        count = f.*(&ProxiesOf::m_proxyCount);
+        return f.*(&ProxiesOf::m_proxies);
+    }
+};
+
+// Below this many candidates each is tested against every woken box, which
+// costs less than building a tree of thousands of them.
+constexpr size_t kFewCandidates = 64;
+
+}  // namespace
+
 // Room for every body to wake in one step, made when the world is built: a
 // step in play that wakes more bodies than any before it would otherwise
 // grow the lists, and the tree its nodes, in the middle of a frame.
@@ -52,6 +67,7 @@ void PhysicsWorld::reserveWaking() {
     if (boxes <= wakingRoom_) return;
     wokenBoxes_.reserve(boxes);
     wokenProxies_.reserve(boxes);
+    candidates_.reserve(boxes);
     // The tree keeps the nodes of destroyed proxies for the next ones.
     for (int32 id : wokenProxies_) wokenTree_.DestroyProxy(id);
     wokenProxies_.clear();
@@ -69,22 +85,34 @@ void PhysicsWorld::reserveWaking() {
 // Wakes every body that one of the woken bodies' boxes overlaps, as if each
 // had asked the world: a fixture in the world's broad phase is hit when
 // its (fattened) box there overlaps a woken fixture's box. Turned around,
-// each body is looked up once in a tree of the woken boxes, so the work
-// grows with the number of bodies, however they crowd. Nothing but the
-// woken bodies has moved since their pushes, so the answers are the same.
+// only the bodies that may still wake (not static, not woken in this step)
+// are looked up, each once, so the work grows with the number of bodies
+// however they crowd, and a crowd that moves (every member woken) costs a
+// pass over the records. Nothing but the woken bodies has moved since their
+// pushes, so the answers are the same.
 void PhysicsWorld::wakeOverlaps() {
     if (woken_.empty()) return;
-    for (int32 id : wokenProxies_) wokenTree_.DestroyProxy(id);
-    wokenProxies_.clear();
     wokenBoxes_.clear();
     for (BodyRec* b : woken_)
         for (b2Fixture* f = b->b2->GetFixtureList(); f; f = f->GetNext())
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
                 wokenBoxes_.push_back(f->GetAABB(i));
-                wokenProxies_.push_back(wokenTree_.CreateProxy(
-                    f->GetAABB(i), reinterpret_cast<void*>(wokenBoxes_.size() - 1)));
-            }
     woken_.clear();
+
+    const b2BroadPhase& broad = world_->GetContactManager().m_broadPhase;
+    candidates_.clear();
+    for (BodyRec& rec : bodies_) {
+        if (rec.wokenAt == step_) continue;  // awake, its timer just reset
+        const b2Body& body = *rec.b2;
+        if (body.GetType() == b2_staticBody) continue;
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            int32 count = 0;
+            const b2FixtureProxy* proxies = ProxiesOf::of(*f, count);
+            for (int32 i = 0; i < count; ++i)
+                candidates_.push_back({broad.GetFatAABB(proxies[i].proxyId), &rec});
+        }
+    }
+    if (candidates_.empty()) return;
 
     // A woken box that overlaps `box` exactly (the tree's boxes are fattened).
     struct Hit {
@@ -98,28 +126,32 @@ void PhysicsWorld::wakeOverlaps() {
             return !found;
         }
     };
-    const b2BroadPhase& broad = world_->GetContactManager().m_broadPhase;
-    struct Each {
-        PhysicsWorld& w;
-        const b2BroadPhase& broad;
-        bool QueryCallback(int32 id) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broad.GetUserData(id));
-            b2Body* body = proxy->fixture->GetBody();
-            if (body->GetType() == b2_staticBody) return true;
-            BodyRec& rec = w.bodies_[body->GetUserData().pointer];
-            if (rec.wokenAt == w.step_) return true;  // awake, its timer just reset
-            Hit hit{w.wokenTree_, w.wokenBoxes_, broad.GetFatAABB(id)};
-            w.wokenTree_.Query(&hit, hit.box);
-            if (!hit.found) return true;
-            body->SetAwake(true);
-            rec.wokenAt = w.step_;
-            return true;
+    const bool few = candidates_.size() < kFewCandidates;
+    if (!few) {
+        for (int32 id : wokenProxies_) wokenTree_.DestroyProxy(id);
+        wokenProxies_.clear();
+        for (size_t k = 0; k < wokenBoxes_.size(); ++k)
+            wokenProxies_.push_back(
+                wokenTree_.CreateProxy(wokenBoxes_[k], reinterpret_cast<void*>(k)));
+    }
+    for (const Candidate& c : candidates_) {
+        if (c.rec->wokenAt == step_) continue;  // another of its fixtures woke it
+        bool found = false;
+        if (few) {
+            for (const b2AABB& w : wokenBoxes_)
+                if (b2TestOverlap(w, c.fat)) {
+                    found = true;
+                    break;
+                }
+        } else {
+            Hit hit{wokenTree_, wokenBoxes_, c.fat};
+            wokenTree_.Query(&hit, c.fat);
+            found = hit.found;
         }
-    } each{*this, broad};
-    b2AABB everything;
-    everything.lowerBound.Set(-FLT_MAX, -FLT_MAX);
-    everything.upperBound.Set(FLT_MAX, FLT_MAX);
-    broad.Query(&each, everything);
+        if (!found) continue;
+        c.rec->b2->SetAwake(true);
+        c.rec->wokenAt = step_;
+    }
 }
 
 }  // namespace fh
