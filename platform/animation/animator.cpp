@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include <algorithm>
+
 #include "platform/animation/event_relay.h"
 #include "platform/core/engine.h"
 
@@ -9,10 +11,17 @@ void Animator::bind(ClassBinder<Animator>& b) {
     b.field("controller", &Animator::controller);
 }
 
+const Animator::Param* Animator::findParam(std::string_view name) const {
+    for (const NamedParam& n : params_)
+        if (n.name == name) return &n.p;
+    return nullptr;
+}
+
 Animator::Param& Animator::param(std::string_view name) {
-    auto it = params_.find(name);
-    if (it == params_.end()) it = params_.emplace(std::string(name), Param{}).first;
-    return it->second;
+    if (Param* p = findParam(name)) return *p;
+    auto at = std::lower_bound(params_.begin(), params_.end(), name,
+                               [](const NamedParam& n, std::string_view k) { return n.name < k; });
+    return params_.insert(at, {std::string(name), Param{}})->p;
 }
 
 const std::string& Animator::triggerName(std::string_view name) {
@@ -51,19 +60,18 @@ std::vector<std::string> Animator::triggerHistory() const {
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    auto it = params_.find(name);
-    if (it != params_.end()) it->second.value = 0;
+    if (Param* p = findParam(name)) p->value = 0;
 }
 
 bool Animator::triggerPending(std::string_view name) const {
-    auto it = params_.find(name);
-    return it != params_.end() && it->second.isTrigger && it->second.value != 0;
+    const Param* p = findParam(name);
+    return p && p->isTrigger && p->value != 0;
 }
 
 bool Animator::consumeTrigger(std::string_view name) {
-    auto it = params_.find(name);
-    if (it == params_.end() || !it->second.isTrigger || it->second.value == 0) return false;
-    it->second.value = 0;
+    Param* p = findParam(name);
+    if (!p || !p->isTrigger || p->value == 0) return false;
+    p->value = 0;
     return true;
 }
 
@@ -81,12 +89,12 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 int Animator::getInt(std::string_view name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? 0 : it->second.value;
+    const Param* p = findParam(name);
+    return p ? p->value : 0;
 }
 
 bool Animator::hasParam(std::string_view name) const {
-    return params_.find(name) != params_.end();
+    return findParam(name) != nullptr;
 }
 
 void Animator::restart() {
@@ -97,11 +105,12 @@ void Animator::restart() {
 }
 
 void Animator::declare(std::string_view name, bool isTrigger, int defaultValue) {
-    auto [it, added] = params_.try_emplace(std::string(name));
+    bool added = !findParam(name);
+    Param& p = param(name);
     if (isTrigger) triggerName(name);
-    it->second.isTrigger = isTrigger;
-    it->second.declared = true;
-    if (added) it->second.value = defaultValue;
+    p.isTrigger = isTrigger;
+    p.declared = true;
+    if (added) p.value = defaultValue;
 }
 
 void Animator::checkDeclared(std::string_view name) {
@@ -112,8 +121,8 @@ void Animator::checkDeclared(std::string_view name) {
 }
 
 void Animator::checkSetBeforeBind() {
-    for (const auto& [name, p] : params_)
-        if (!p.declared) reportUndeclared(name);
+    for (const NamedParam& n : params_)
+        if (!n.p.declared) reportUndeclared(n.name);
 }
 
 void Animator::reportUndeclared(std::string_view name) {

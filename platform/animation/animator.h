@@ -3,11 +3,11 @@
 // and trigger parameters. This is the parameter side; the clip playing and
 // the transitions run in the animation system (animation_system.h), which
 // also keeps the playing position here.
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/controller.h"
@@ -67,7 +67,17 @@ private:
     void checkSetBeforeBind();
     void reportUndeclared(std::string_view name);
     std::set<std::string, std::less<>> reported_;
-    std::map<std::string, Param, std::less<>> params_;
+    // In name order. A handful, read and set in every frame: a flat list
+    // keeps them in one or two cache lines where a tree scatters its nodes.
+    struct NamedParam {
+        std::string name;
+        Param p;
+    };
+    std::vector<NamedParam> params_;
+    const Param* findParam(std::string_view name) const;
+    Param* findParam(std::string_view name) {
+        return const_cast<Param*>(std::as_const(*this).findParam(name));
+    }
     // Found, or made the first time a name is set.
     Param& param(std::string_view name);
     // The history names the triggers in triggerNames_, every name ever set
