@@ -144,6 +144,33 @@ TEST(RenderTextCache, UnusedTextIsDroppedAndAlphaIsNotPartOfTheKey) {
     EXPECT_FALSE(cache.get("", white, 4));
 }
 
+TEST(RenderTextCache, UnusedTextsStayWithinTheBudgetAndGoAfterTenTimesTheIdleTime) {
+    test::Offscreen screen(64, 64);
+    ReportOnce report(nullptr);
+    TextCache cache(screen.renderer(), FH_FONT_FILE, report);
+    const TextCache::Style st{20, {255, 255, 255, 255}};
+    for (const char* words : {"Sign one", "Sign two", "Sign three"})
+        ASSERT_TRUE(cache.get(words, st, 0));
+    const size_t all = cache.bytes();
+    ASSERT_GT(all, 0u);
+    cache.get("Sign three", st, 5);
+    // Within the budget, texts unused for longer than the idle time stay.
+    cache.evict(6, 3, all);
+    EXPECT_EQ(cache.size(), 3u);
+    // Over it, the longest unused go first, until the rest fit; one in use never.
+    cache.get("Sign one", st, 5.5);
+    cache.evict(7, 3, all - 1);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_LT(cache.bytes(), all);
+    cache.evict(7, 3, 0);
+    EXPECT_EQ(cache.size(), 2u) << "both used within the idle time";
+    // Ten times the idle time unused: gone, however much room there is.
+    cache.get("Sign one", st, 20);
+    cache.evict(40, 3, size_t{1} << 30);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_TRUE(cache.get("Sign one", st, 40));
+}
+
 TEST(RenderTextCache, AFadingTextDrawsFromItsTwinWithTheSamePixels) {
     test::Offscreen screen(200, 60);
     SDL_Renderer* sdl = screen.renderer();
@@ -158,16 +185,13 @@ TEST(RenderTextCache, AFadingTextDrawsFromItsTwinWithTheSamePixels) {
         SDL_RenderCopy(sdl, t, nullptr, &to);
         return screen.pixels();
     };
-    const TextCache::Style full{24, {255, 220, 107, 255}};
-    // Made at full alpha, the text has no twin until it is first asked for
-    // below full; then it keeps its picture and id and gains the twin.
-    for (const bool madeFading : {false, true}) {
-        const char* words = madeFading ? "Watch out" : "Get ready";
-        TextCache::Style style = full;
-        if (madeFading) style.color.a = 0;
+    // Made at full or while fading in, a text has its twin from the start,
+    // and keeps its picture and id at every alpha.
+    for (const uint8_t madeAt : {uint8_t{255}, uint8_t{0}}) {
+        const char* words = madeAt == 255 ? "Get ready" : "Watch out";
+        TextCache::Style style{24, {255, 220, 107, madeAt}};
         const TextCache::Text* t = twins.get(words, style, 0);
-        ASSERT_TRUE(t);
-        EXPECT_EQ(t->fading != nullptr, madeFading) << words;
+        ASSERT_TRUE(t && t->fading) << words;
         SDL_Texture* picture = t->texture;
         const uint64_t id = t->id;
         for (uint8_t alpha : {uint8_t{255}, uint8_t{200}, uint8_t{3}, uint8_t{255}}) {
@@ -177,11 +201,10 @@ TEST(RenderTextCache, AFadingTextDrawsFromItsTwinWithTheSamePixels) {
             ASSERT_TRUE(t && reference);
             EXPECT_EQ(t->texture, picture);
             EXPECT_EQ(t->id, id);
-            if (alpha == 255 && !t->fading) continue;
-            ASSERT_TRUE(t->fading);
+            EXPECT_FALSE(reference->fading) << "no twins unless kept";
             EXPECT_EQ(drawn(t->fading, *t, alpha), drawn(reference->texture, *reference, alpha))
                 << words << " at alpha " << int{alpha};
-            EXPECT_FALSE(reference->fading) << "no twins unless kept";
+            EXPECT_EQ(drawn(t->texture, *t, 255), drawn(reference->texture, *reference, 255));
         }
     }
 }

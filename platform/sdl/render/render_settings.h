@@ -16,7 +16,8 @@ struct RenderSettings {
     std::string mapDir = "content/maps";
     // Fills the screen when the scene has no main camera (menus).
     Color clearColor{24 / 255.0f, 28 / 255.0f, 48 / 255.0f, 1};
-    // A label's text picture is dropped once unused for this long.
+    // A label's text picture unused for this long may be dropped, once the
+    // texts hold more than a screen of pixels (or after ten times as long).
     double textCacheSeconds = 3;
     // How the frame reaches the pixels: Auto copies pictures made at their
     // size on SDL's software renderer and sends batched geometry to a GPU.

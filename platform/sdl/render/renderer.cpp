@@ -68,7 +68,9 @@ void Renderer::draw(Scene& scene, int width, int height) {
     }
 
     if (frameTime_ - lastEvict_ >= 1) {
-        text_.evict(frameTime_, settings_.textCacheSeconds);
+        // The texts of one screen stay however long unseen (see evict).
+        text_.evict(frameTime_, settings_.textCacheSeconds,
+                    static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
         lastEvict_ = frameTime_;
     }
 }

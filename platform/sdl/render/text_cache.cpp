@@ -52,21 +52,26 @@ SDL_Texture* TextCache::texture(SDL_Surface* pixels) {
     return t;
 }
 
+// SDL maps a picture to the screen, allocating, at its first draw there,
+// and the twin's first draw, or a text's first at full after fading in,
+// may come long after the text was made. Drawn once now as they will be
+// (the twin below full), they are mapped while the text is made anyway.
+// Texts are looked up while the frame's list is made, before the frame is
+// drawn over the whole screen, so nothing of this is seen.
+void TextCache::mapToScreen(SDL_Texture* t, int w, int h, uint8_t alpha) {
+    SDL_SetTextureAlphaMod(t, alpha);
+    SDL_Rect to{0, 0, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &to);
+}
+
 const TextCache::Text* TextCache::get(std::string_view text, const Style& st, double now) {
     if (text.empty() || st.px <= 0) return nullptr;
     const SDL_Color& c = st.color;
     uint32_t rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-    const bool fading = twins_ && c.a < 255;
     if (auto it = texts_.find(KeyView{text, st.px, rgb, st.align, st.wrapWidth});
         it != texts_.end()) {
-        Text& t = it->second;
-        t.lastUsed = now;
-        if (fading && t.texture && !t.fading)
-            if (SDL_Surface* s = render(it->first, now)) {
-                t.fading = texture(s);
-                SDL_FreeSurface(s);
-            }
-        return t.texture ? &t : nullptr;
+        it->second.lastUsed = now;
+        return it->second.texture ? &it->second : nullptr;
     }
     Key key{std::string(text), st.px, rgb, st.align, st.wrapWidth};
     Text t;
@@ -74,11 +79,18 @@ const TextCache::Text* TextCache::get(std::string_view text, const Style& st, do
     t.id = ++made_;
     if (SDL_Surface* s = render(key, now)) {
         t.texture = texture(s);
-        if (fading && t.texture) t.fading = texture(s);
+        if (twins_ && t.texture) {
+            t.fading = texture(s);
+            if (t.fading) {
+                mapToScreen(t.texture, s->w, s->h, 255);
+                mapToScreen(t.fading, s->w, s->h, 1);
+            }
+        }
         t.w = s->w;
         t.h = s->h;
         SDL_FreeSurface(s);
     }
+    bytes_ += bytesOf(t);
     // A failure is kept too, so it is not retried every frame.
     auto& stored = texts_.emplace(std::move(key), t).first->second;
     return stored.texture ? &stored : nullptr;
@@ -119,17 +131,33 @@ bool TextCache::digits(std::string_view text, const Style& st, double now, Run& 
     return true;
 }
 
-void TextCache::evict(double now, double maxIdle) {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (now - it->second.lastUsed > maxIdle) {
-            destroy(it->second);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
+size_t TextCache::bytesOf(const Text& t) {
+    const size_t one = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    return (t.texture ? one : 0) + (t.fading ? one : 0);
+}
+
+void TextCache::evict(double now, double maxIdle, size_t budgetBytes) {
+    auto drop = [this](auto it) {
+        bytes_ -= bytesOf(it->second);
+        destroy(it->second);
+        return texts_.erase(it);
+    };
+    for (auto it = texts_.begin(); it != texts_.end();)
+        it = now - it->second.lastUsed > 10 * maxIdle ? drop(it) : std::next(it);
+    while (bytes_ > budgetBytes) {
+        auto oldest = texts_.end();
+        for (auto it = texts_.begin(); it != texts_.end(); ++it)
+            if (now - it->second.lastUsed > maxIdle &&
+                (oldest == texts_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == texts_.end()) break;
+        drop(oldest);
     }
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (now - it->second.lastUsed > maxIdle) {
+        const int px = it->first;
+        const bool inUse = std::any_of(texts_.begin(), texts_.end(),
+                                       [px](const auto& kt) { return kt.first.px == px; });
+        if (!inUse && now - it->second.lastUsed > maxIdle) {
             if (it->second.font) TTF_CloseFont(it->second.font);
             it = fonts_.erase(it);
         } else {

@@ -26,7 +26,7 @@ public:
     struct Text {
         SDL_Texture* texture = nullptr;
         // The same picture, for drawing below full alpha where fade twins are
-        // kept (see keepFadeTwins); null until the text is first asked for so.
+        // kept (see keepFadeTwins); null elsewhere.
         SDL_Texture* fading = nullptr;
         int w = 0, h = 0;
         double lastUsed = 0;
@@ -40,8 +40,8 @@ public:
     };
     // SDL's software blitter maps a picture to the screen anew, and
     // allocates, whenever its alpha modulation goes from full to less or
-    // back. With twins kept, a text asked for below full alpha gets a twin
-    // that is only ever drawn so, and a fade in or out allocates nothing.
+    // back. With twins kept, every text is made with a twin that is only
+    // ever drawn below full, and a fade in or out allocates nothing.
     void keepFadeTwins(bool keep) { twins_ = keep; }
     // The text drawn in that style, or null (empty text, no font). `now` is
     // any clock in seconds; it only dates the use.
@@ -61,8 +61,13 @@ public:
         int w = 0, h = 0;
     };
     bool digits(std::string_view text, const Style& style, double now, Run& out);
-    // Drops text and fonts unused since now - maxIdle.
-    void evict(double now, double maxIdle);
+    // Drops the texts unused since now - maxIdle, the longest unused first,
+    // while the texts hold more than budgetBytes, and any unused for ten
+    // times as long: a sign passed and come back to, or a panel shown now
+    // and then, is not made again, while texts that change do not pile up.
+    // A font goes once no text kept is of its size and it is unused as long.
+    void evict(double now, double maxIdle, size_t budgetBytes = 0);
+    size_t bytes() const { return bytes_; }
     size_t size() const { return texts_.size(); }
 
 private:
@@ -89,12 +94,15 @@ private:
     bool ttf_ = false;
     bool twins_ = false;
     uint64_t made_ = 0;
+    size_t bytes_ = 0;  // pixels of the texts kept, twins included
     std::map<int, Font> fonts_;
     std::map<Key, Text, KeyLess> texts_;
     TTF_Font* font(int px, double now);
     SDL_Surface* render(const Key& key, double now);
     SDL_Texture* texture(SDL_Surface* pixels);
+    void mapToScreen(SDL_Texture* t, int w, int h, uint8_t alpha);
     static void destroy(Text& t);
+    static size_t bytesOf(const Text& t);
 };
 
 }  // namespace fh
