@@ -1,5 +1,6 @@
 #include "game/screens/register_screens.h"
 
+#include "game/screens/chosen_hero_mark.h"
 #include "game/screens/level_button_state.h"
 #include "game/screens/menu_panels.h"
 #include "game/screens/progress_meter.h"
@@ -28,6 +29,7 @@ void registerMenus(Registry& r) {
     r.add<LevelButtonState>("LevelButtonState");
     r.add<StarTotalText>("StarTotalText");
     r.add<SaveNotice>("SaveNotice");
+    r.add<ChosenHeroMark>("ChosenHeroMark");
 }
 
 }  // namespace fh
