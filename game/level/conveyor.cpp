@@ -18,7 +18,7 @@ void Conveyor::start() {
 void Conveyor::tick() {
     float dt = deltaTime();
     if (dt <= 0 || speed == 0) return;
-    PlayerMove* hero = floor_.heroOn(*this, find<PlayerMove>());
+    PlayerMove* hero = floor_.heroOver(*this, find<PlayerMove>());
     if (!hero) return;
     Vec3 feet = hero->object().position();
     float middle = object().position().x + floor_.box->offset.x;

@@ -27,6 +27,16 @@ bool PlatformFloor::find(Component& c) {
 
 PlayerMove* PlatformFloor::heroOn(const Component& c, PlayerMove* hero) const {
     if (!box || !hero) return nullptr;
+    // Only what holds him up counts: a hero at the end of the ground, even
+    // a hand's width from a floor, is not on it, while a toe on the floor's
+    // top is.
+    auto* heroBody = hero->object().get<Body>();
+    if (!heroBody || !heroBody->standsOn(c.object())) return nullptr;
+    return hero;
+}
+
+PlayerMove* PlatformFloor::heroOver(const Component& c, PlayerMove* hero) const {
+    if (!box || !hero) return nullptr;
     auto* heroBody = hero->object().get<Body>();
     if (!heroBody || !heroBody->standing()) return nullptr;
     Vec3 feet = hero->object().position();

@@ -19,9 +19,13 @@ struct PlatformFloor {
     BoxCollider* box = nullptr;
 
     bool find(Component& c);
-    // `hero` (the live hero's movement) when it stands on this floor of the
-    // platform `c`, else null.
+    // `hero` (the live hero's movement) when this floor of the platform `c`
+    // is what holds him up, else null.
     PlayerMove* heroOn(const Component& c, PlayerMove* hero) const;
+    // `hero` when he stands on anything with his feet at this floor's top
+    // and within its width: for a floor that holds nobody up itself (a
+    // trigger lying over the ground, as belts do).
+    PlayerMove* heroOver(const Component& c, PlayerMove* hero) const;
 };
 
 class MovingPlatform : public Component {

@@ -3,6 +3,7 @@
 // system (Box2D) builds bodies from them when the scene loads, applies
 // what code writes before each step and reads the results back after it.
 // Units: metres (= world units), seconds, degrees.
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -41,6 +42,14 @@ public:
     // system (false without one); a jump re-arms only on it, so the top of
     // a jump or a roof pressed from below never counts as ground.
     bool standing() const { return standing_; }
+    // The objects whose colliders held it up after the last step (empty
+    // when not standing): a platform asks whether it is one of them, so a
+    // body that only stands next to it on other ground is not on it.
+    bool standsOn(const SceneObject& o) const {
+        return std::find(supports_.begin(), supports_.end(), &o) != supports_.end();
+    }
+    // For the physics system: filled in place, so a step allocates nothing.
+    std::vector<const SceneObject*>& readBackSupports() { return supports_; }
     void readBackStanding(bool on) { standing_ = on; }
     void* backend = nullptr;  // the b2Body, owned by the physics system
 
@@ -48,6 +57,7 @@ private:
     Vec2 velocity_{};
     bool simulated_ = true;
     bool standing_ = false;
+    std::vector<const SceneObject*> supports_;
     bool velocityWritten_ = false;
     bool simulatedChanged_ = false;
 };

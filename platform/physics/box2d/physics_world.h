@@ -80,7 +80,9 @@ private:
     void wakeLater(BodyRec& b);
     void wakeOverlaps();
     void reserveWaking();
-    bool standsOnSomething(const b2Body& b) const;
+    // The owners of the solid colliders under `b` (contact normals within
+    // 60 degrees of up), each once.
+    void collectSupports(const b2Body& b, std::vector<const SceneObject*>& out) const;
     void report(const std::string& what) const;
 
     PhysicsSettings settings_;

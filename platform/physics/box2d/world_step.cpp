@@ -4,6 +4,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/component.h"
@@ -129,11 +130,12 @@ void PhysicsWorld::pullBody(BodyRec& b) {
     if (!b.body) return;
     b2Vec2 v = x.GetLinearVelocity();
     // A sleeping body keeps what it last stood on.
-    bool standing = b.body->standing();
+    std::vector<const SceneObject*>& supports = b.body->readBackSupports();
     if (!x.IsEnabled() || x.GetType() != b2_dynamicBody)
-        standing = false;
+        supports.clear();
     else if (x.IsAwake())
-        standing = standsOnSomething(x);
+        collectSupports(x, supports);
+    bool standing = !supports.empty();
     // Only what the game reads is snapped: writing it into Box2D would wake
     // the body and keep it from ever sleeping.
     if (v.y != 0 && std::fabs(v.y) < settings_.restingSpeed && standing) v.y = 0;
@@ -142,19 +144,25 @@ void PhysicsWorld::pullBody(BodyRec& b) {
     b.body->clearWrites();
 }
 
-bool PhysicsWorld::standsOnSomething(const b2Body& b) const {
+void PhysicsWorld::collectSupports(const b2Body& b, std::vector<const SceneObject*>& out) const {
+    out.clear();
     for (const b2ContactEdge* e = b.GetContactList(); e; e = e->next) {
-        const b2Contact& c = *e->contact;
+        b2Contact& c = *e->contact;
         if (!c.IsTouching() || !c.IsEnabled()) continue;
-        const b2Fixture* fa = c.GetFixtureA();
-        if (fa->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
+        b2Fixture* fa = c.GetFixtureA();
+        b2Fixture* fb = c.GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;
         b2WorldManifold m;
         c.GetWorldManifold(&m);
         // The normal points from fixture A to fixture B.
-        float up = fa->GetBody() == &b ? -m.normal.y : m.normal.y;
-        if (up > kSupportNormalY) return true;
+        bool mineIsA = fa->GetBody() == &b;
+        float up = mineIsA ? -m.normal.y : m.normal.y;
+        if (up <= kSupportNormalY) continue;
+        b2Fixture* under = mineIsA ? fb : fa;
+        const SceneObject* owner =
+            fixtures_[static_cast<uint32_t>(under->GetUserData().pointer)].owner;
+        if (std::find(out.begin(), out.end(), owner) == out.end()) out.push_back(owner);
     }
-    return false;
 }
 
 }  // namespace fh
