@@ -2,12 +2,18 @@
 // level scene (content/LEVELS.md has the table): the gates, the restarts,
 // the end panel, the goal's level-cleared operation, the camera and how far
 // the level runs for the camera's bounds, and level 8's spring and hint.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "content_scene.h"
 #include "game/level/enemy_health.h"
 #include "game/screens/in_level_controls.h"
 #include "platform/animation/event_relay.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/ui/widgets.h"
 
 namespace fh::test {
@@ -20,7 +26,12 @@ struct LevelRules {
     std::vector<std::string> gates;  // components the scene must hold
     float lastX;  // the flag and the end wall stand left of this: the camera's bound + 8 (the
                   // screen's half width)
+    // How far right some hero's camera goes: its highest bound, or no bound (it follows
+    // freely, here or from a gate on, and the walls at the ends of the floor stop it).
+    float cameraBound = 42.12275f;
 };
+
+constexpr float kFree = 1e9;
 
 // Clamp 42.12 for some hero kind: the screen ends near x = 50; clamp 72: near 80.
 const std::vector<LevelRules> kLevels = {
@@ -31,19 +42,22 @@ const std::vector<LevelRules> kLevels = {
     {5, {"Box5"}, 50},
     {6, {"Box6"}, 50},
     {7, {"Box7"}, 50},
-    {8, {"Sc", "Box8"}, 80},
-    {9, {"Box9"}, 80},
-    {10, {"Box10"}, 50},
-    {11, {"Box11"}, 1e9},
-    {12, {"Box12"}, 50},
-    {13, {"Box13"}, 50},
-    {14, {"Box14"}, 50},
-    {15, {"Box15"}, 50},
-    {16, {"Box16"}, 50},
+    {8, {"Sc", "Box8"}, 80, 72},
+    {9, {"Box9"}, 80, kFree},
+    {10, {"Box10"}, 50, kFree},
+    {11, {"Box11"}, 1e9, kFree},
+    {12, {"Box12"}, 50, kFree},
+    // From their gates on (level 12's mark) the camera follows freely too.
+    {13, {"Box13"}, 50, kFree},
+    {14, {"Box14"}, 50, kFree},
+    {15, {"Box15"}, 50, kFree},
+    {16, {"Box16"}, 50, kFree},
     {17, {}, 50},
     {18, {}, 50},
-    {19, {"Box19", "A19", "G19", "M19"}, 50},
+    {19, {"Box19", "A19", "G19", "M19"}, 50, kFree},
     // Level 20 ends through its second talk: its flag stands out of reach in the end wall.
+    // Its camera follows freely only from the door to the gate just inside (the default
+    // bound holds in the hall).
     {20,
      {"Box20", "Box2020", "TextIdle", "TextIdli", "IdilAttack", "HehlthIdle", "Camt", "HeroMark"},
      1e9},
@@ -109,6 +123,52 @@ TEST_P(contentLevelRules, TheLevelsRulesSitOnItsObjects) {
         EXPECT_FLOAT_EQ(object("Camera")->position().y, 0.75f);
     }
     EXPECT_LT(object("Goal")->position().x + 1, l.lastX);
+}
+
+// The solid cells of a level's map, placed where its Level object puts them.
+struct PlacedMap {
+    float left = 0, bottom = 0;
+    int width = 0, height = 0;
+    std::vector<int> cells;  // row 0 is the top
+    bool solid(float x, float y) const {
+        int c = static_cast<int>(std::floor(x - left));
+        int r = height - 1 - static_cast<int>(std::floor(y - bottom));
+        return c >= 0 && c < width && r >= 0 && r < height && cells[r * width + c] != 0;
+    }
+};
+
+// The screen shows the hero's surroundings 8 units to each side; where the
+// camera may go there must be ground and walls under the picture, not the
+// sky below the backdrop. It goes as far as the hero walks (to the walls at
+// both ends of the floor) or to its bound.
+TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
+    const LevelRules& l = GetParam();
+    if (!built(l.n)) GTEST_SKIP() << "Levele" << l.n << " is not built yet";
+    ASSERT_TRUE(load("Levele" + std::to_string(l.n))) << error();
+    SceneObject* level = object("Level");
+    ASSERT_NE(level, nullptr);
+    auto* tiles = level->get<TileMap>();
+    ASSERT_NE(tiles, nullptr);
+    std::ifstream in(contentDir() / "maps" / tiles->map);
+    auto file = nlohmann::json::parse(in);
+    PlacedMap map{level->position().x, level->position().y, file["width"], file["height"],
+                  file["layers"][0]["data"].get<std::vector<int>>()};
+
+    constexpr float kHalfScreen = 8, kLowBound = -0.0036f;
+    SceneObject* hero = object("Mharb");
+    SceneObject* goal = object("Goal");
+    ASSERT_TRUE(hero && goal);
+    float startRow = hero->position().y + 0.5f, goalRow = goal->position().y + 0.5f;
+    float leftFace = std::floor(hero->position().x);
+    while (leftFace > map.left && !map.solid(leftFace - 0.5f, startRow)) leftFace -= 1;
+    float rightFace = std::floor(goal->position().x) + 1;
+    while (rightFace < map.left + map.width && !map.solid(rightFace + 0.5f, goalRow))
+        rightFace += 1;
+
+    float lowest = l.cameraBound == kFree ? leftFace : std::max(leftFace, kLowBound);
+    float highest = std::min(rightFace, l.cameraBound);
+    EXPECT_LE(map.left, lowest - kHalfScreen) << "the wall at " << leftFace;
+    EXPECT_GE(map.left + map.width, highest + kHalfScreen) << "the wall at " << rightFace;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, contentLevelRules, ::testing::ValuesIn(kLevels),

@@ -402,5 +402,29 @@ TEST_F(contentTexts, EveryLabelIsReadableOnAPhone) {
     });
 }
 
+// Level 8's spring heals 100 a frame for the rest of the level: the health
+// number grows to millions and stays on one line inside the status box.
+TEST_F(contentTexts, AHealedHerosHealthStaysOnOneLineInTheStatusBox) {
+    ASSERT_TRUE(measure.ok());
+    ASSERT_TRUE(load("Levele8")) << error();
+    SceneObject* o = object("Hud/Status/HealthText");
+    ASSERT_NE(o, nullptr);
+    auto* label = o->get<Label>();
+    ASSERT_NE(label, nullptr);
+    for (ScreenSize screen : {kScreen, kPhone, kTablet}) {
+        SCOPED_TRACE(std::to_string(int(screen.w)) + "x" + std::to_string(int(screen.h)));
+        Placement at;
+        ASSERT_TRUE(place(*o, *label, cameraHeight(*engine->scene()), screen, at));
+        for (const char* health : {"100", "85434", "12345678"}) {
+            int oneW = 0, oneH = 0, w = 0, h = 0;
+            ASSERT_TRUE(measure.size(health, at.px, 0, 0, oneW, oneH));
+            ASSERT_TRUE(measure.size(health, at.px, at.wrap, 0, w, h));
+            EXPECT_EQ(h, oneH) << health << " breaks onto a second line";
+            EXPECT_LE(at.frame.x + oneW, at.container.x + at.container.w + 0.5f)
+                << health << " runs out of the status box";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fh::test
