@@ -13,10 +13,11 @@
 // (each member overlaps all the others), so this one is for watching, not
 // a budget.
 //
-// Counter: us_per_enemy, the update's time divided by N.
+// Counter: us_per_enemy, the update's processor time (this thread's)
+// divided by N.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ namespace {
 using nlohmann::json;
 
 constexpr int kCycleFrames = 120;
+
+// The update's own processor time: on a shared machine the wall clock also
+// counts the time other processes hold the core.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 fh::testing::RigPaths paths() {
     return {FH_CONTENT_DIR, FH_GENERATED_DIR};
@@ -85,9 +94,9 @@ void crowd(benchmark::State& state, float spacing) {
     for (int i = 0; i < kCycleFrames; ++i) frame();
     double seconds = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = threadSeconds();
         frame();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        seconds += threadSeconds() - t0;
     }
     state.counters["us_per_enemy"] =
         seconds * 1e6 / static_cast<double>(state.iterations()) / count;

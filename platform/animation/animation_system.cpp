@@ -273,7 +273,14 @@ private:
     }
 
     static void show(Animator& a) {
-        auto* sprite = a.object().get<SpriteRenderer>();
+        // Components are only ever added to an object: its sprite is looked
+        // up again only when it has more of them than at the last look.
+        const size_t count = a.object().components().size();
+        if (a.spriteSeenWith_ != count) {
+            a.sprite_ = a.object().get<SpriteRenderer>();
+            a.spriteSeenWith_ = count;
+        }
+        SpriteRenderer* sprite = a.sprite_;
         if (!sprite || !a.bound_ || a.state_ < 0) return;
         const AnimClip& clip = a.bound_->clips[a.bound_->states[a.state_].clip];
         const std::string& region = clip.frames[a.currentFrame()];

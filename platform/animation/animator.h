@@ -16,6 +16,8 @@
 
 namespace fh {
 
+class SpriteRenderer;
+
 class Animator final : public Component {
 public:
     static void bind(ClassBinder<Animator>& b);
@@ -99,6 +101,9 @@ private:
     double time_ = 0;
     long long frameAbs_ = -1;  // frames played in the state, loops counted
     bool entering_ = false;    // frame 0 and its events are still due
+    // The object's sprite, as found when it had spriteSeenWith_ components.
+    SpriteRenderer* sprite_ = nullptr;
+    size_t spriteSeenWith_ = 0;
 };
 
 void registerAnimation(Registry& r);
