@@ -22,12 +22,16 @@ void GameSystems::attach(Engine& engine) {
     engine.addSystem(animation_.get());
     services_ = std::make_unique<GameServicesClient>(engine.log());
     engine.provide(services_.get());
+    // A scene that cannot be loaded is told to the player over the scene
+    // they stay in (content/prefabs/load_notice.json).
+    engine.setLoadNotice("load_notice");
 }
 
 void GameSystems::detach(Engine& engine) {
     if (physics_) engine.removeSystem(physics_.get());
     if (animation_) engine.removeSystem(animation_.get());
     engine.provide<GameServicesClient>(nullptr);
+    engine.setLoadNotice("");
     physics_.reset();
     animation_.reset();
     services_.reset();

@@ -4,6 +4,7 @@
 #include "platform/register.h"
 #include "platform/render/drawables.h"
 #include "platform/tilemap/tile_map.h"
+#include "platform/ui/load_notice.h"
 #include "platform/ui/panel_toggle.h"
 #include "platform/ui/pref_controls.h"
 #include "platform/ui/replay_save.h"
@@ -18,6 +19,7 @@ void registerPlatform(Registry& r) {
     registerPrefControls(r);
     registerTouchLayout(r);
     registerPanelToggle(r);
+    registerLoadNotice(r);
     registerReplaySave(r);
     registerAudio(r);
     registerAnimation(r);

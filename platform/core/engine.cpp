@@ -32,6 +32,29 @@ void Engine::reportError(const std::string& message) {
         std::fprintf(stderr, "error: %s\n", message.c_str());
 }
 
+void Engine::loadFailed(const std::string& scene, const std::string& reason) {
+    loadFailure_ = LoadFailure{scene, reason, ++loadFailures_};
+    reportError(reason);
+    // Only the log spoke of a failed load before: the player saw a button
+    // that did nothing. The notice goes over whatever scene is on; once in
+    // a scene it shows each later failure itself.
+    if (!scene_ || loadNotice_.empty() || scene_->findObject(loadNotice_)) return;
+    std::string error;
+    if (!scenes_.addPrefab(*this, *scene_, loadNotice_, error)) {
+        log_.write("the load notice cannot be shown: " + error);
+        return;
+    }
+    // Only the notice's own texts: the scene's labels may show what its code
+    // put there since they were localized.
+    if (SceneObject* notice = scene_->findObject(loadNotice_)) localize(*notice);
+}
+
+void Engine::localize(SceneObject& root) {
+    for (auto& c : root.components())
+        if (const ClassInfo& info = c->classInfo(); info.localize) info.localize(*c, texts_);
+    for (SceneObject* child : root.children()) localize(*child);
+}
+
 void Engine::removeSystem(System* s) {
     std::erase(systems_, s);
 }
@@ -44,7 +67,8 @@ void Engine::loadScene(const std::string& name) {
 void Engine::loadScene(int buildIndex) {
     auto name = scenes_.nameAt(buildIndex);
     if (!name) {
-        reportError("no scene at build index " + std::to_string(buildIndex) + " in the scene list");
+        loadFailed("#" + std::to_string(buildIndex),
+                   "no scene at build index " + std::to_string(buildIndex) + " in the scene list");
         return;
     }
     loadScene(*name);
@@ -76,6 +100,7 @@ Engine::Built Engine::build(const std::string& name) {
     // here, and the new scene is nobody else's until it is switched to.
     std::lock_guard<std::mutex> lock(buildMutex_);
     Built b;
+    b.name = name;
     b.scene = scenes_.build(*this, name, b.error);
     return b;
 }
@@ -120,7 +145,7 @@ bool Engine::switchTo(Built next) {
         if (!s->validate(*next.scene, next.error)) next.scene.reset();
     }
     if (!next.scene) {
-        reportError(next.error);
+        loadFailed(next.name, next.error);
         return false;
     }
     store_.flushAsync();

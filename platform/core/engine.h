@@ -18,7 +18,8 @@
 //      calls run, so they all come before its first frame tick. A scene
 //      loaded in the background was built on a worker thread while the
 //      frames went on; it is switched to at the end of the first frame that
-//      finds its build finished.
+//      finds its build finished. A scene that cannot be built leaves the
+//      current one as it is, with the load notice added over it.
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -65,6 +66,22 @@ public:
                                          std::string& error) = 0;
     virtual std::optional<std::string> nameAt(int buildIndex) const = 0;
     virtual int indexOf(const std::string& name) const = 0;
+    // Adds an instance of the prefab, named as the prefab, to a live scene
+    // (the notice of a load that failed); false with `error` set when there is
+    // no such prefab or it cannot be built, and then nothing is added.
+    virtual bool addPrefab(Engine& /*engine*/, Scene& /*scene*/, const std::string& prefab,
+                           std::string& error) {
+        error = "no prefab \"" + prefab + "\": this scene provider has no prefabs";
+        return false;
+    }
+};
+
+// A requested scene that could not be loaded (its file broken, of a newer
+// format, or naming a class this build lacks): the current scene went on.
+struct LoadFailure {
+    std::string scene;    // the name asked for ("#N" for a build index without a scene)
+    std::string reason;   // the loader's message, as the log has it
+    uint64_t serial = 0;  // counts the failures of the run, so a notice sees a new one
 };
 
 // A scene load running in the background. done() turns true once the scene
@@ -154,6 +171,16 @@ public:
     void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
     void reportError(const std::string& message);
 
+    // The last scene that could not be loaded, until the player closes its
+    // notice; null when there is none. It is set before the error is
+    // reported, so an error sink can tell a failed load by it.
+    const LoadFailure* loadFailure() const { return loadFailure_ ? &*loadFailure_ : nullptr; }
+    void dismissLoadFailure() { loadFailure_.reset(); }
+    // The prefab added to the current scene, once, when a load fails, to
+    // tell the player (its component reads loadFailure()); none by default.
+    // A prefab that cannot be added is only logged: the error is reported.
+    void setLoadNotice(std::string prefab) { loadNotice_ = std::move(prefab); }
+
     void setTickOrder(TickOrder order) { tickOrder_ = order; }
 
     // Services the app hands to components (the game-services client), one
@@ -170,6 +197,7 @@ public:
 
 private:
     struct Built {
+        std::string name;
         std::unique_ptr<Scene> scene;
         std::string error;
     };
@@ -197,6 +225,9 @@ private:
     bool waitForLoads_ = false;
     std::unordered_map<std::type_index, void*> services_;
     ErrorSink errorSink_;
+    std::optional<LoadFailure> loadFailure_;
+    uint64_t loadFailures_ = 0;
+    std::string loadNotice_;
     TickOrder tickOrder_ = TickOrder::SceneOrder;
     float timeScale_ = 1;
     float scaledDt_ = 0, unscaledDt_ = 0;
@@ -208,6 +239,9 @@ private:
     Built build(const std::string& name);
     // Checks and switches to a built scene; false (reported) without one.
     bool switchTo(Built next);
+    // Records and reports a load that failed, and puts the notice over the
+    // current scene.
+    void loadFailed(const std::string& scene, const std::string& reason);
     void finishBackgroundLoads();
     void cancelBackgroundLoads();
     // Shows a language chosen in the preferences since the last frame.
@@ -215,6 +249,8 @@ private:
     // Runs every component's localize hook; with `rereadFiles` also reads
     // their text files again in the current language.
     void applyTexts(Scene& scene, bool rereadFiles);
+    // Runs the localize hooks of an object and everything below it.
+    void localize(SceneObject& root);
 };
 
 }  // namespace fh

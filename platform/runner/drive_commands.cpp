@@ -178,6 +178,11 @@ void ScenarioRunner::damageStore(const ScriptLine& l) {
     startApp();
 }
 
+void ScenarioRunner::tolerateLoadError(const ScriptLine& l) {
+    l.exact(2);
+    failingLoads_.insert(l[1]);
+}
+
 void ScenarioRunner::language(const ScriptLine& l) {
     l.exact(2);
     if (!engine_->setLanguage(l[1])) throw ScriptError{"no text table for the language " + l[1]};

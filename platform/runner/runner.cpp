@@ -63,6 +63,7 @@ const std::vector<std::pair<std::string, ScenarioRunner::Command>>& ScenarioRunn
         {"collide", &ScenarioRunner::contact},
         {"restart", &ScenarioRunner::restart},
         {"damage-store", &ScenarioRunner::damageStore},
+        {"tolerate-load-error", &ScenarioRunner::tolerateLoadError},
         {"language", &ScenarioRunner::language},
         {"pref", &ScenarioRunner::pref},
         {"touch", &ScenarioRunner::touch},
@@ -99,6 +100,13 @@ void ScenarioRunner::startApp() {
     // language a `restart` finds chosen in the preferences.
     engine_->startLanguage({});
     engine_->setErrorSink([this](const std::string& m) {
+        // A load the script means to fail is what it looks at: the scene
+        // that stays and the notice over it. Any other error ends the run.
+        const LoadFailure* f = engine_->loadFailure();
+        if (f && f->reason == m && failingLoads_.contains(f->scene)) {
+            out_ << "load failed as expected: " << m << "\n";
+            return;
+        }
         if (contentError_.empty()) contentError_ = m;
     });
     if (!opt_.recordPath.empty()) {

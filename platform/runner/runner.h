@@ -4,6 +4,7 @@
 // commands are in drive_commands.cpp, checks and prints in check_commands.cpp.
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     int passed_ = 0, failed_ = 0;
     int lineNo_ = 0;
     std::string contentError_;
+    // Scenes whose failed loads are no content error (tolerate-load-error).
+    std::set<std::string, std::less<>> failingLoads_;
     std::vector<std::string> logWindow_;  // lines since the last log check
     SceneObject standIn_{nullptr, "stand-in collider"};
 
@@ -79,6 +82,7 @@ private:
     void contact(const ScriptLine& l);  // trigger, collide
     void restart(const ScriptLine& l);
     void damageStore(const ScriptLine& l);
+    void tolerateLoadError(const ScriptLine& l);
     void language(const ScriptLine& l);
     void pref(const ScriptLine& l);
     void touch(const ScriptLine& l);

@@ -115,6 +115,31 @@ std::unique_ptr<Scene> SceneLibrary::build(Engine& engine, const std::string& na
                          [this](const std::string& n) { return prefab(n); });
 }
 
+bool SceneLibrary::addPrefab(Engine& engine, Scene& scene, const std::string& prefab,
+                             std::string& error) {
+    return addPrefabTo(
+        engine, scene, prefab, [this](const std::string& n) { return this->prefab(n); }, error,
+        textDir_);
+}
+
+bool SceneLibrary::addPrefabTo(Engine& engine, Scene& scene, const std::string& prefab,
+                               const PrefabLookup& prefabs, std::string& error,
+                               const std::string& textDir) {
+    const json objects = json::array({{{"prefab", prefab}, {"name", prefab}}});
+    const std::string file = "the instance of prefab \"" + prefab + "\" added to " + scene.name();
+    if (buildSceneObjects(engine, scene, objects, file, textDir, prefabs, error)) return true;
+    // The objects built before the problem are hidden at once, so none of
+    // them starts, and removed at the end of the frame.
+    SceneObject* added = nullptr;
+    for (SceneObject* o : scene.objects())
+        if (!o->parent() && o->name() == prefab && !o->destroyed()) added = o;
+    if (added) {
+        added->hide();
+        scene.destroy(*added, 0);
+    }
+    return false;
+}
+
 std::unique_ptr<Scene> SceneLibrary::buildFromText(Engine& engine, const std::string& name,
                                                    int buildIndex, const std::string& text,
                                                    const std::string& file, std::string& error,

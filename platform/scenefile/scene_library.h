@@ -56,6 +56,13 @@ public:
                                  std::string& error) override;
     std::optional<std::string> nameAt(int buildIndex) const override;
     int indexOf(const std::string& name) const override;
+    bool addPrefab(Engine& engine, Scene& scene, const std::string& prefab,
+                   std::string& error) override;
+    // Adds an instance of a prefab found by `prefabs`, named as the prefab,
+    // to a live scene; a prefab that cannot be built leaves nothing behind.
+    static bool addPrefabTo(Engine& engine, Scene& scene, const std::string& prefab,
+                            const PrefabLookup& prefabs, std::string& error,
+                            const std::string& textDir = "");
 
     // Builds a scene from JSON text; `file` is used in messages.
     static std::unique_ptr<Scene> buildFromText(Engine& engine, const std::string& name,

@@ -240,5 +240,32 @@ TEST_F(Runner, ABrokenSceneIsAContentError) {
     EXPECT_NE(output.find("Broken.json"), std::string::npos) << output;
 }
 
+// A script may mean a load to fail, to look at the scene that stays; only
+// the scene it names is let through, and every other error still ends the
+// run with 2.
+TEST_F(Runner, OnlyATolerantScriptsOwnFailedLoadGoesOn) {
+    write("scenes/Broken.json",
+          R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})");
+    write("scenes/Other.json", R"({"format": 9, "objects": []})");
+    struct Case {
+        const char* script;
+        int rc;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"load S\nframes 1\ntolerate-load-error Broken\nload Broken\nframes 2\nexpect scene S\n", 0,
+         "load failed as expected: "},
+        {"load S\nframes 1\ntolerate-load-error Broken\nload Other\nframes 2\n", 2,
+         "ERROR line 5: content error: "},
+        {"tolerate-load-error Other\nload S\nframes 1\nload Broken\nframes 1\n", 2,
+         "ERROR line 5: content error: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run(c.script), c.rc) << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << output;
+    }
+}
+
 }  // namespace
 }  // namespace fh::test
