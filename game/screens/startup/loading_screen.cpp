@@ -74,7 +74,17 @@ void LoadingScreen::loading() {
     run(Sequence()
             .wait(kWaitSeconds)
             .then([this] { load_ = engine().loadSceneAsync("Games"); })
-            .until([this] { return load_->done(); }));
+            .until([this] { return load_->done() || load_->failed(); })
+            .then([this] {
+                if (load_->failed()) waitAgain();
+            }));
+}
+
+void LoadingScreen::waitAgain() {
+    // The load's notice says why; the start control lets the player try
+    // again instead of leaving a full bar that never ends.
+    loadingStarted_ = false;
+    if (!hideObjects(loadingText) || !showObjects(waitingArt, startControl)) return;
 }
 
 void LoadingScreen::quit() {

@@ -2,8 +2,9 @@
 // The loading screen: a progress value that grows by a fixed step every
 // frame up to 100, shown on a bar and an "N %" label by `h1`; its start
 // control waits 4 s and then loads "Games" in the background, switching when
-// the load is done. The progress is the screen's own: it does not follow the
-// load.
+// the load is done. A load that fails (its notice over the screen says why)
+// brings the start control back, as before the first press. The progress is
+// the screen's own: it does not follow the load.
 #include <memory>
 
 #include "platform/core/component.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void loading();                // "Loding"
+    void waitAgain();              // after a failed load: as before the start control's press
     bool loadingStarted_ = false;  // "Lod"
     std::shared_ptr<AsyncLoad> load_;
 };
