@@ -11,8 +11,10 @@
 
 #include "content_scene.h"
 #include "game/level/enemy_health.h"
+#include "game/level/timed_spikes.h"
 #include "game/screens/in_level_controls.h"
 #include "platform/animation/event_relay.h"
+#include "platform/render/drawables.h"
 #include "platform/tilemap/tile_map.h"
 #include "platform/ui/widgets.h"
 
@@ -173,6 +175,33 @@ TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, contentLevelRules, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level" + std::to_string(info.param.n); });
+
+// Timed spikes sink under the tiles between their beats; their slot stays
+// drawn over the floor, so a row is seen where it waits.
+TEST_F(LevelScene, SunkTimedSpikesStillShowTheirRow) {
+    const ClassInfo* spikesClass = registry.find("TimedSpikes");
+    ASSERT_NE(spikesClass, nullptr);
+    int rows = 0;
+    for (int n : {14, 22}) {
+        if (!built(n)) continue;
+        ASSERT_TRUE(load("Levele" + std::to_string(n))) << error();
+        auto* tiles = object("Level")->get<TileMap>();
+        ASSERT_NE(tiles, nullptr);
+        for (SceneObject* o : engine->scene()->objects()) {
+            auto* spikes = o->get<TimedSpikes>();
+            if (!spikes) continue;
+            ++rows;
+            bool seen = false;
+            for (SceneObject* c : o->children()) {
+                auto* sprite = c->get<SpriteRenderer>();
+                seen |= c != spikes->points.get() && sprite && !sprite->sprite.empty() &&
+                        sprite->sortingOrder > tiles->sortingOrder;
+            }
+            EXPECT_TRUE(seen) << "level " << n << ": " << o->name();
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
 
 // Levels 21 to 24, past the adversary: no level-cleared operation, restarts through level
 // select, the end panel leads back to the menu, and (the in-level controls
