@@ -124,15 +124,20 @@ void BlitDraw::run(const DrawList& list, SDL_Color clear, int width, int height,
         width_ = width;
         height_ = height;
     }
-    size_t start = keepStart(list, clear);
-    usedKept_ = start;
-    if (start > 0) {
+    // The kept picture is made from the screen itself, never by drawing
+    // into it: SDL's blitter maps each picture to one target at a time, and
+    // maps it anew, allocating, whenever it is drawn to another.
+    const Keep keep = keepPlan(list, clear);
+    usedKept_ = keep.to;
+    if (keep.from > 0) {
         copy(kept_, 0, 0, width, height);
     } else {
         SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(sdl_);
     }
-    drawRange(list, start, list.size());
+    drawRange(list, keep.from, keep.to);
+    if (keep.to > keep.from) readKept(list, keep.to, clear);
+    drawRange(list, keep.to, list.size());
     last_.assign(list.begin(), list.end());
     lastClear_ = clear;
     haveLast_ = true;
@@ -140,9 +145,10 @@ void BlitDraw::run(const DrawList& list, SDL_Color clear, int width, int height,
                        4);
 }
 
-// How many commands at the start of the list come from the kept picture;
-// brings it up to date with what held still since the last frame first.
-size_t BlitDraw::keepStart(const DrawList& list, SDL_Color clear) {
+// How many commands at the start of the list the kept picture holds, and
+// up to which it is to hold them once this frame has drawn them: what held
+// still since the last frame, when worth it.
+BlitDraw::Keep BlitDraw::keepPlan(const DrawList& list, SDL_Color clear) const {
     auto commonStart = [&list](const DrawList& other) {
         size_t n = 0, end = std::min(list.size(), other.size());
         while (n < end && list[n].sameAs(other[n])) ++n;
@@ -152,25 +158,30 @@ size_t BlitDraw::keepStart(const DrawList& list, SDL_Color clear) {
     if (keptValid_ && sameColor(keptClear_, clear) && commonStart(keptCmds_) == keptCmds_.size())
         start = keptCmds_.size();
     size_t still = haveLast_ && sameColor(lastClear_, clear) ? commonStart(last_) : 0;
-    if (still <= start || !worthKeeping(list, start, still)) return keptValid_ ? start : 0;
+    if (still <= start || !worthKeeping(list, start, still)) return {start, start};
+    return {start, still};
+}
+
+// The screen, with the first `to` commands of the list drawn, becomes the
+// kept picture.
+void BlitDraw::readKept(const DrawList& list, size_t to, SDL_Color clear) {
+    keptValid_ = false;
     if (!kept_) {
-        kept_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_,
-                                  height_);
-        if (!kept_) return 0;
+        kept_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  width_, height_);
+        if (!kept_) return;
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
     }
-    SDL_Texture* screen = SDL_GetRenderTarget(sdl_);
-    if (SDL_SetRenderTarget(sdl_, kept_) != 0) return 0;
-    if (start == 0) {
-        SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderClear(sdl_);
-    }
-    drawRange(list, start, still);
-    SDL_SetRenderTarget(sdl_, screen);
-    keptCmds_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(still));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(kept_, nullptr, &pixels, &pitch) != 0) return;
+    const bool read =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(kept_);
+    if (!read) return;
+    keptCmds_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(to));
     keptClear_ = clear;
     keptValid_ = true;
-    return still;
 }
 
 bool BlitDraw::worthKeeping(const DrawList& list, size_t from, size_t to) const {

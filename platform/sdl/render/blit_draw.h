@@ -41,7 +41,8 @@ private:
     SDL_Texture* white_ = nullptr;  // what turned plain shapes are drawn with
     FrameStats* stats_ = nullptr;
     int width_ = 0, height_ = 0;
-    // The kept start of the frame: the commands drawn into `kept_` over `keptClear_`.
+    // The kept start of the frame: the screen once the commands `keptCmds_`
+    // were drawn over `keptClear_`.
     SDL_Texture* kept_ = nullptr;
     DrawList keptCmds_;
     SDL_Color keptClear_{};
@@ -53,7 +54,12 @@ private:
 
     void draw(const DrawCmd& c);
     void drawRange(const DrawList& list, size_t from, size_t to);
-    size_t keepStart(const DrawList& list, SDL_Color clear);
+    struct Keep {
+        size_t from = 0;  // commands the kept picture holds now
+        size_t to = 0;    // and once this frame has drawn them
+    };
+    Keep keepPlan(const DrawList& list, SDL_Color clear) const;
+    void readKept(const DrawList& list, size_t to, SDL_Color clear);
     bool worthKeeping(const DrawList& list, size_t from, size_t to) const;
     void copy(SDL_Texture* t, int x, int y, int w, int h);
     void geometry(SDL_Texture* t, const SDL_FPoint pos[4], const SDL_FPoint uv[4], SDL_Color color);
