@@ -27,6 +27,10 @@ TEST(LevelLayout, CellsTakeTheirTileFromTheirNeighbours) {
         8, 1,           2,           2, 2, 0, 3, 2, 0,  // the wall keeps the left edge off
     };
     EXPECT_EQ(tileIds(l), want);
+    // A low step onto a platform: the ground under it keeps its grass.
+    Layout step;
+    ASSERT_TRUE(parseLayout("tileset meadow\nrows\n.==.\n####\n", step, error)) << error;
+    EXPECT_EQ(tileIds(step), (std::vector<int>{0, 6, 7, 0, 3, 1, 1, 4}));
     Layout back;
     ASSERT_TRUE(layoutFromTiled(tiledJson(l), back, error)) << error;
     EXPECT_EQ(back.rows, l.rows);

@@ -87,7 +87,9 @@ std::vector<int> tileIds(const Layout& layout) {
         for (int x = 0; x < w; ++x) {
             switch (at(x, y)) {
                 case '#':
-                    if (solid(x, y - 1) || at(x, y - 1) == '=')
+                    // A thin platform over the ground floats at the top of
+                    // its cell: the grass under it still shows.
+                    if (solid(x, y - 1))
                         ids.push_back(kFill);
                     else if (!solid(x - 1, y) && solid(x + 1, y))
                         ids.push_back(kTopLeft);
