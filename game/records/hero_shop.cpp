@@ -13,7 +13,7 @@ namespace fh {
 
 namespace {
 // The cards are refreshed only in the main menu: none of these current.
-constexpr auto kShopMarks = marksThrough<kClearableLevels, 25, 26>();
+constexpr auto kShopMarks = marksThrough<kProgressLevels, 25, 26>();
 }  // namespace
 
 // One buyable hero. Mharb is always owned and has no offer: only the

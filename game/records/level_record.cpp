@@ -38,7 +38,7 @@ void MobileNew::bind(ClassBinder<MobileNew>& b) {
     b.op("Dilet", &MobileNew::Dilet);
     b.op("CNsehi", &MobileNew::CNsehi);
     b.opFamily("b{}", 1, kLevelCount, &MobileNew::selectLevel);
-    b.opFamily("B{}bt", 1, kClearableLevels, &MobileNew::levelCleared);
+    b.opFamily("B{}bt", 1, kLastClearableLevel, &MobileNew::levelCleared);
 }
 
 bool MobileNew::noneCurrent(std::span<const int> levels) const {

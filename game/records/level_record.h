@@ -16,8 +16,13 @@
 namespace fh {
 
 inline constexpr int kLevelCount = 26;
-// Only these levels have a level-cleared operation (and count as progress).
-inline constexpr int kClearableLevels = 20;
+// The levels the menu counts as progress: the highest cleared level, the
+// meter's tiers, the lock images the record keeps, and the marks the
+// menu's components test for "no level current".
+inline constexpr int kProgressLevels = 20;
+// Levels 1..this have a level-cleared operation, so each numbered level
+// opens the next; the arena (25) and the time trial (26) are never cleared.
+inline constexpr int kLastClearableLevel = 24;
 
 class MobileNew : public Component {
 public:
@@ -48,7 +53,7 @@ public:
     void Dilet();              // progress reset of levels 1..24
     void CNsehi();             // closes the notices
     void selectLevel(int n);   // b1..b26: enter level n when unlocked
-    void levelCleared(int n);  // B1bt..B20bt: mark level n cleared, once
+    void levelCleared(int n);  // B1bt..B24bt: mark level n cleared, once
 
     // Level select's unlock rule and the scene of each level number.
     bool unlocked(int n) const;

@@ -1,4 +1,4 @@
-// Level select (b1..b26) and level cleared (B1bt..B20bt): one rule each,
+// Level select (b1..b26) and level cleared (B1bt..B24bt): one rule each,
 // with the departures of single members in the tables below.
 #include <algorithm>
 #include <string>
@@ -23,9 +23,9 @@ struct NamedScene {
 constexpr std::array<NamedScene, 2> kNamedScenes = {{{25, "noEnd"}, {26, "Time"}}};
 
 // The debug line of each level-cleared operation, by level.
-constexpr std::array<const char*, kClearableLevels + 1> kClearedLog = {
-    "",   "1", "Good", "3", "2", "2", "2", "7", "8", "9", "10",
-    "11", "2", "2",    "2", "2", "6", "7", "8", "9", "20"};
+constexpr std::array<const char*, kLastClearableLevel + 1> kClearedLog = {
+    "",  "1", "Good", "3", "2", "2", "2", "7",  "8",  "9",  "10", "11", "2",
+    "2", "2", "2",    "6", "7", "8", "9", "20", "21", "22", "23", "24"};
 
 // Levels whose level-cleared operation also stores the cleared current
 // mark at once (the others leave it to the record's next tick).

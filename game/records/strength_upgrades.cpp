@@ -12,7 +12,7 @@ namespace fh {
 namespace {
 
 // The cards are refreshed only in the main menu: none of these current.
-constexpr auto kShopMarks = marksThrough<kClearableLevels, 25, 26>();
+constexpr auto kShopMarks = marksThrough<kProgressLevels, 25, 26>();
 
 // One upgrade per hero, in hero order; `key` indexes the bought flag's
 // key, the in-use key follows it.

@@ -11,12 +11,12 @@ namespace fh {
 
 namespace {
 
-// The record's own "no level current" set: the levels that can be cleared,
+// The record's own "no level current" set: the levels counted as progress,
 // and the two that are always open.
-constexpr auto kMenuMarks = marksThrough<kClearableLevels, 25, 26>();
+constexpr auto kMenuMarks = marksThrough<kProgressLevels, 25, 26>();
 
 // Lock images exist on buttons 2..24; only 2..20 follow their level.
-constexpr int kFirstLock = 2, kLastFollowedLock = kClearableLevels;
+constexpr int kFirstLock = 2, kLastFollowedLock = kProgressLevels;
 
 // The one-time notices, first match wins: a higher cleared level masks
 // the lower notices.
@@ -54,7 +54,7 @@ bool LevelRecordMenu::updateHighest() {
     if (!record) return false;
     if (!record->noneCurrent(kMenuMarks)) return true;
     int highest = 0;
-    for (int n = kClearableLevels; n >= 2 && highest == 0; --n)
+    for (int n = kProgressLevels; n >= 2 && highest == 0; --n)
         if (isMarked(clearedMarks[n])) highest = n;
     if (highest == 0) {
         // Level 1 counts only when exactly cleared; an odd value changes nothing.

@@ -14,10 +14,10 @@ namespace fh {
 
 namespace {
 
-// The meter works while none of the clearable levels is current.
-constexpr auto kMeterMarks = marksThrough<kClearableLevels>();
+// The meter works while none of the levels counted as progress is current.
+constexpr auto kMeterMarks = marksThrough<kProgressLevels>();
 
-constexpr float kTierTwoFrom = 11, kTopLevel = kClearableLevels;
+constexpr float kTierTwoFrom = 11, kTopLevel = kProgressLevels;
 
 using V = ScriptMYVector;
 const std::array<ObjRef V::*, 4> kBars = {&V::SliderNum, &V::SliderNum1, &V::SliderNum2,

@@ -88,6 +88,26 @@ protected:
         const ClassInfo* info = registry.find(cls);
         return info ? engine->scene()->findFirst(*info) : nullptr;
     }
+    // The flag and every button of the end panel mark the level cleared
+    // first; "Next level" leads on while there is a next level, else to
+    // the menu.
+    void expectEndPanelClears(int n, const std::string& restart) {
+        std::string cleared = "MobileNew.B" + std::to_string(n) + "bt";
+        std::string next = built(n + 1) ? "MobileNew.b" + std::to_string(n + 1) : "MobileGood.Back";
+        EXPECT_EQ(ops(clicks("Hud/EndPanel/NextButton")),
+                  (std::vector<std::string>{cleared, next}));
+        SceneObject* text = object("Hud/EndPanel/NextButton/NextButtonText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->get<Label>()->textKey.key,
+                  built(n + 1) ? "hud.next_level" : "common.main_menu");
+        EXPECT_EQ(ops(clicks("Hud/EndPanel/EndRestart")),
+                  (std::vector<std::string>{cleared, restart}));
+        EXPECT_EQ(ops(clicks("Hud/EndPanel/EndMenu")),
+                  (std::vector<std::string>{cleared, "MobileGood.Back"}));
+        auto* relay = object("Goal")->get<EventRelay>();
+        ASSERT_NE(relay, nullptr);
+        EXPECT_EQ(ops(relay->onRelay), (std::vector<std::string>{cleared}));
+    }
 };
 
 class contentLevelRules : public LevelScene, public ::testing::WithParamInterface<LevelRules> {};
@@ -107,17 +127,7 @@ TEST_P(contentLevelRules, TheLevelsRulesSitOnItsObjects) {
     for (const char* path : {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart"})
         EXPECT_EQ(ops(clicks(path)), (std::vector<std::string>{restart})) << path;
 
-    // The end panel marks the level cleared first; "Next level" leads on
-    // while there is a next level, else to the menu.
-    std::string cleared = "MobileNew.B" + n + "bt";
-    std::string next = built(l.n + 1) ? "MobileNew.b" + std::to_string(l.n + 1) : "MobileGood.Back";
-    EXPECT_EQ(ops(clicks("Hud/EndPanel/NextButton")), (std::vector<std::string>{cleared, next}));
-    EXPECT_EQ(ops(clicks("Hud/EndPanel/EndRestart")), (std::vector<std::string>{cleared, restart}));
-    EXPECT_EQ(ops(clicks("Hud/EndPanel/EndMenu")),
-              (std::vector<std::string>{cleared, "MobileGood.Back"}));
-    auto* relay = object("Goal")->get<EventRelay>();
-    ASSERT_NE(relay, nullptr);
-    EXPECT_EQ(ops(relay->onRelay), (std::vector<std::string>{cleared}));
+    expectEndPanelClears(l.n, restart);
 
     // The camera keeps its height (level 11 moves it by zones); the flag
     // stands where every hero's camera still shows it.
@@ -203,30 +213,26 @@ TEST_F(LevelScene, SunkTimedSpikesStillShowTheirRow) {
     EXPECT_GT(rows, 0);
 }
 
-// Levels 21 to 24, past the adversary: no level-cleared operation, restarts through level
-// select, the end panel leads back to the menu, and (the in-level controls
+// Levels 21 to 24, past the adversary: restarts through level select, the
+// end panel as in every numbered level (24's "Next level" leads to the
+// menu, there being no level 25 of its kind), and (the in-level controls
 // choosing no hero there) the touch buttons call each hero's own
 // movement and sword.
 class contentLateLevels : public LevelScene, public ::testing::WithParamInterface<int> {};
 
-TEST_P(contentLateLevels, EndWithoutAClearedMarkAndDriveTheHeroDirectly) {
+TEST_P(contentLateLevels, EndLikeEveryLevelAndDriveTheHeroDirectly) {
     const int n = GetParam();
     const std::string scene = "Levele" + std::to_string(n);
     if (!fs::exists(contentDir() / "scenes" / (scene + ".json")))
         GTEST_SKIP() << scene << " is not built yet";
     ASSERT_TRUE(load(scene)) << error();
     EXPECT_NE(first("tslsk"), nullptr);
-    const std::vector<std::string> restart{"MobileNew.b" + std::to_string(n)};
-    for (const char* path :
-         {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart", "Hud/EndPanel/EndRestart"})
-        EXPECT_EQ(ops(clicks(path)), restart) << path;
-    const std::vector<std::string> back{"MobileGood.Back"};
-    for (const char* path :
-         {"Hud/EndPanel/NextButton", "Hud/EndPanel/EndMenu", "Hud/PauseMenu/MenuButton"})
-        EXPECT_EQ(ops(clicks(path)), back) << path;
-    if (SceneObject* goal = object("Goal")) {
-        EXPECT_TRUE(goal->get<EventRelay>()->onRelay.empty());
-    }
+    const std::string restart = "MobileNew.b" + std::to_string(n);
+    for (const char* path : {"Hud/PauseMenu/RestartButton", "Hud/GameOver/GameOverRestart"})
+        EXPECT_EQ(ops(clicks(path)), (std::vector<std::string>{restart})) << path;
+    EXPECT_EQ(ops(clicks("Hud/PauseMenu/MenuButton")),
+              (std::vector<std::string>{"MobileGood.Back"}));
+    expectEndPanelClears(n, restart);
     EXPECT_FLOAT_EQ(object("Camera")->position().y, 0.75f);
 
     struct Slot {

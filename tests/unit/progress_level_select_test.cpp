@@ -81,6 +81,16 @@ TEST_F(progressLevelSelect, ALevelOpensWhenTheOneBeforeIsClearedExactly) {
     }
 }
 
+// Every numbered level can be cleared, so each opens the next; the arena and
+// the time trial have nothing to clear.
+TEST_F(progressLevelSelect, OnlyTheNumberedLevelsHaveALevelClearedOperation) {
+    const ClassInfo& cls = *registry.find("MobileNew");
+    for (int n = 1; n <= 26; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        EXPECT_EQ(cls.op("B" + std::to_string(n) + "bt") != nullptr, n <= 24);
+    }
+}
+
 TEST_F(progressLevelSelect, LevelsClearedInTheMenuUnlockTheNext) {
     Store store;
     Engine engine(registry, store, log, scenes);
