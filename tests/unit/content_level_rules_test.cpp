@@ -11,9 +11,11 @@
 
 #include "content_scene.h"
 #include "game/level/enemy_health.h"
+#include "game/level/hero_move.h"
 #include "game/level/timed_spikes.h"
 #include "game/screens/in_level_controls.h"
 #include "platform/animation/event_relay.h"
+#include "platform/physics/body.h"
 #include "platform/render/drawables.h"
 #include "platform/tilemap/tile_map.h"
 #include "platform/ui/widgets.h"
@@ -218,7 +220,30 @@ TEST_F(LevelScene, SunkTimedSpikesStillShowTheirRow) {
 // menu, there being no level 25 of its kind), and (the in-level controls
 // choosing no hero there) the touch buttons call each hero's own
 // movement and sword.
-class contentLateLevels : public LevelScene, public ::testing::WithParamInterface<int> {};
+class contentLateLevels : public LevelScene, public ::testing::WithParamInterface<int> {
+protected:
+    // The camera keeps its height; its view reaches at least 2.25 under the ground (the
+    // sunken floors lie 1 under it), and its top clears the highest jump of the
+    // highest-jumping hero from the highest platform: no head or sword is cut off.
+    void expectViewHoldsTheHighestJump() {
+        constexpr float kGravity = 30;
+        constexpr float kHeroReach = 1.74f;  // a hero's picture, sword raised, above his feet
+        float floorTop = -1.25f, jump = 0;
+        for (SceneObject* o : engine->scene()->objects()) {
+            if (auto* move = o->get<PlayerMove>()) jump = std::max(jump, move->jumpSpeed);
+            auto* body = o->get<Body>();
+            auto* box = o->get<BoxCollider>();
+            if (body && body->type == "kinematic" && box && !box->isTrigger())
+                floorTop = std::max(floorTop, o->position().y + box->offset.y + box->size.y / 2);
+        }
+        ASSERT_GT(jump, 0);
+        SceneObject* cam = object("Camera");
+        float half = cam->get<Camera>()->height / 2;
+        EXPECT_LE(cam->position().y - half, -1.25f - 2.25f);
+        EXPECT_GE(cam->position().y + half, floorTop + jump * jump / (2 * kGravity) + kHeroReach)
+            << "highest platform top " << floorTop;
+    }
+};
 
 TEST_P(contentLateLevels, EndLikeEveryLevelAndDriveTheHeroDirectly) {
     const int n = GetParam();
@@ -233,7 +258,7 @@ TEST_P(contentLateLevels, EndLikeEveryLevelAndDriveTheHeroDirectly) {
     EXPECT_EQ(ops(clicks("Hud/PauseMenu/MenuButton")),
               (std::vector<std::string>{"MobileGood.Back"}));
     expectEndPanelClears(n, restart);
-    EXPECT_FLOAT_EQ(object("Camera")->position().y, 0.75f);
+    expectViewHoldsTheHighestJump();
 
     struct Slot {
         const char* path;
