@@ -215,6 +215,33 @@ TEST_F(LevelScene, SunkTimedSpikesStillShowTheirRow) {
     EXPECT_GT(rows, 0);
 }
 
+// In the glow-worm and mossy caves the backdrop's floor band has the colour
+// of a lower floor: every fall there is shaded dark down to the screen's
+// bottom, across its whole width, so a chasm reads as a drop.
+TEST_F(LevelScene, CaveFallsDarkenIntoTheDepth) {
+    for (int n : {5, 15}) {
+        ASSERT_TRUE(load("Levele" + std::to_string(n))) << error();
+        std::vector<SceneObject*> shades;
+        for (SceneObject* o : engine->scene()->objects())
+            if (auto* r = o->get<SpriteRenderer>(); r && r->sprite == "pit_shade")
+                shades.push_back(o);
+        int falls = 0;
+        for (SceneObject* fall : object("Traps")->children()) {
+            if (!fall->name().starts_with("Fall")) continue;
+            ++falls;
+            float half = fall->get<BoxCollider>()->size.x / 2, x = fall->position().x;
+            bool shaded = std::any_of(shades.begin(), shades.end(), [&](SceneObject* o) {
+                float w = o->get<SpriteRenderer>()->size.x / 2, at = o->position().x;
+                return at - w <= x - half + 0.01f && at + w >= x + half - 0.01f &&
+                       o->position().y + o->get<SpriteRenderer>()->size.y / 2 >= -1.25f &&
+                       o->position().y - o->get<SpriteRenderer>()->size.y / 2 <= -4.25f;
+            });
+            EXPECT_TRUE(shaded) << "level " << n << ": " << fall->name();
+        }
+        EXPECT_GT(falls, 0) << "level " << n;
+    }
+}
+
 // Levels 21 to 24, past the adversary: restarts through level select, the
 // end panel as in every numbered level (24's "Next level" leads to the
 // menu, there being no level 25 of its kind), and (the in-level controls
