@@ -151,10 +151,11 @@ struct PlacedMap {
     }
 };
 
-// The screen shows the hero's surroundings 8 units to each side; where the
-// camera may go there must be ground and walls under the picture, not the
-// sky below the backdrop. It goes as far as the hero walks (to the walls at
-// both ends of the floor) or to its bound.
+// The camera shows 9 units of height: 8 units to each side of the hero on a
+// 16:9 screen, 10 on the widest phones (20:9). Where the camera may go there
+// must be ground and walls under the picture, not the sky below the
+// backdrop. It goes as far as the hero walks (to the walls at both ends of
+// the floor) or to its bound.
 TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
     const LevelRules& l = GetParam();
     if (!built(l.n)) GTEST_SKIP() << "Levele" << l.n << " is not built yet";
@@ -168,7 +169,7 @@ TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
     PlacedMap map{level->position().x, level->position().y, file["width"], file["height"],
                   file["layers"][0]["data"].get<std::vector<int>>()};
 
-    constexpr float kHalfScreen = 8, kLowBound = -0.0036f;
+    constexpr float kHalfScreen = 10, kLowBound = -0.0036f;
     SceneObject* hero = object("Mharb");
     SceneObject* goal = object("Goal");
     ASSERT_TRUE(hero && goal);
