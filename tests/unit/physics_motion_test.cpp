@@ -104,11 +104,12 @@ TEST_F(PhysicsMotion, ASleepingCrateFallsWhenItsSupportGoesAway) {
 
 // What a body moved by code overlaps wakes, and stays awake while the body
 // keeps moving, even where Box2D alone would not wake it (a trigger) and
-// however many moved bodies overlap it; what nothing overlaps sleeps on.
+// however many moved bodies overlap it, or however many bodies may wake;
+// what nothing overlaps sleeps on.
 TEST_F(PhysicsMotion, BodiesMovedByCodeWakeWhatTheyOverlap) {
-    auto scene = [](int triggers) {
+    auto scene = [](int triggers, int sleepers) {
         std::string s = R"({"objects": [
-          {"name": "Ground", "pos": [0, -0.5, 0], "components": [{"class": "BoxCollider", "size": [40, 1, 0]}]},
+          {"name": "Ground", "pos": [0, -0.5, 0], "components": [{"class": "BoxCollider", "size": [300, 1, 0]}]},
           {"name": "Near", "pos": [0, 0.5, 0], "components": [{"class": "Body"}, {"class": "BoxCollider"}]},
           {"name": "Far", "pos": [10, 0.5, 0], "components": [{"class": "Body"}, {"class": "BoxCollider"}]},
           {"name": "Solid", "pos": [-10, 5, 0],
@@ -117,6 +118,10 @@ TEST_F(PhysicsMotion, BodiesMovedByCodeWakeWhatTheyOverlap) {
             s += R"(, {"name": "T)" + std::to_string(i) + R"(", "pos": [-10, 5, 0],
               "components": [{"class": "Body", "type": "kinematic"},
                              {"class": "BoxCollider", "isTrigger": true}]})";
+        for (int i = 0; i < sleepers; ++i)
+            s += R"(, {"name": "S)" + std::to_string(i) + R"(", "pos": [)" +
+                 std::to_string(12 + 2 * i) +
+                 R"(, 0.5, 0], "components": [{"class": "Body"}, {"class": "BoxCollider"}]})";
         return s + "]}";
     };
     auto awake = [this](const char* name) {
@@ -126,14 +131,16 @@ TEST_F(PhysicsMotion, BodiesMovedByCodeWakeWhatTheyOverlap) {
         const char* what;
         int triggers;
         bool moveSolid;
+        int sleepers;  // far away, asleep: bodies that may wake
     };
     const Case cases[] = {
-        {"a solid body moved onto it", 0, true},
-        {"a trigger moved onto it", 1, false},
-        {"a crowd of triggers moved onto it", 40, false},
+        {"a solid body moved onto it", 0, true, 0},
+        {"a trigger moved onto it", 1, false, 0},
+        {"a crowd of triggers moved onto it", 40, false, 0},
+        {"a trigger moved onto it among many that may wake", 1, false, 70},
     };
     for (const Case& c : cases) {
-        start(scene(c.triggers));
+        start(scene(c.triggers, c.sleepers));
         frames(120);
         ASSERT_FALSE(awake("Near")) << c.what;
         ASSERT_FALSE(awake("Far")) << c.what;
@@ -148,6 +155,8 @@ TEST_F(PhysicsMotion, BodiesMovedByCodeWakeWhatTheyOverlap) {
             ASSERT_TRUE(awake("Near")) << c.what << ", frame " << n;
         }
         EXPECT_FALSE(awake("Far")) << c.what;
+        for (int i = 0; i < c.sleepers; ++i)
+            EXPECT_FALSE(awake(("S" + std::to_string(i)).c_str())) << c.what << ", S" << i;
     }
 }
 
