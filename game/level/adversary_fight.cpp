@@ -77,6 +77,8 @@ void IdilAttack::Attack() {
         if (!isMarked(pay->activeFlag(k))) continue;
         auto* health = findHeroHealth(*this, k);
         if (!health) return;
+        // Still reeling from the last blow that landed: this one misses.
+        if (!health->blowLands()) continue;
         // Straight at the health, not through TakeDamage; only the knock-out
         // goes through the health's own death (which the goal's end blocks).
         health->hitPoints -= kStrikeDamage;

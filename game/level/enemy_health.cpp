@@ -140,7 +140,7 @@ bool EnemyAttack::hurt(HeroKind k) {
     // Looked up at the blow, so the live hero's component is the one found.
     auto* target = findHeroHealth(*this, k);
     if (!target) return false;
-    target->TakeDamage(damage);
+    if (target->blowLands()) target->TakeDamage(damage);
     log("Damage");
     return true;
 }

@@ -43,6 +43,7 @@ void HeroHealth::start() {
 }
 
 void HeroHealth::tick() {
+    if (graceLeft_ > 0) graceLeft_ -= deltaTime();
     store().setFloat(deathsKey_, deaths);
     if (!healthText) return;
     healthText->text = floatText(hitPoints);
@@ -68,6 +69,14 @@ void HeroHealth::TakeDamage(float damage) {
     if (damage > 0)
         if (auto* feedback = sibling<HurtFeedback>()) feedback->Hurt();
     if (hitPoints <= 0) DeadMharb();
+}
+
+bool HeroHealth::blowLands() {
+    if (graceLeft_ > 0) return false;
+    if (graceSeconds <= 0) return true;
+    graceLeft_ = graceSeconds;
+    if (auto* feedback = sibling<HurtFeedback>()) feedback->blink(graceSeconds);
+    return true;
 }
 
 void HeroHealth::DeadMharb() {

@@ -29,6 +29,12 @@ public:
     // Game-over panel: bound to a control or the death animation.
     void Gem();
 
+    // A blow (an enemy's or the adversary's) reaches the hero: false while the
+    // grace after the last blow that landed still runs, so this one misses;
+    // otherwise the grace starts again, the hero blinking through it, and true.
+    // Traps and falls do not ask: they always hurt.
+    bool blowLands();
+
     float hitPoints = 100;    // "H": health points; not clamped
     bool hintClosed = false;  // "Menu": the level-8 hint was closed in this run
     ObjRef playPanel;         // "Pn": hidden at death and by Gem
@@ -36,6 +42,9 @@ public:
     ObjRef hint;              // "text": the level-8 hint, shown after two deaths
     float deaths = 0;         // "Mot2": over all sessions, mirrored in the store
     bool isDead = false;      // the death sequence has run
+    // "graceSeconds": scaled seconds after a landed blow in which further blows
+    // miss; 0 (the default) lets every blow land.
+    float graceSeconds = 0;
 
 protected:
     template <class T>
@@ -52,6 +61,7 @@ private:
     Ref<Slider> healthBar;  // "hh": shows the health
     Ref<Animator> anim;
     ObjRef gameOverPanel;  // "gemO": hidden at start, shown by Gem
+    float graceLeft_ = 0;  // scaled seconds of the running grace
     StoreKey deathsKey_{"Mot2"};
 };
 
@@ -113,6 +123,7 @@ void HeroHealth::bindFor(ClassBinder<T>& b, HeroKind kind) {
     };
     bool deadIsPublic = kind == HeroKind::Nija || kind == HeroKind::NijaPlse;
     for (F f : orders[static_cast<int>(kind)]) add(f, deadIsPublic);
+    b.template field<float>("graceSeconds", &HeroHealth::graceSeconds);
     b.op("TakeDamage", &HeroHealth::TakeDamage);
     b.op("DeadMharb", &HeroHealth::DeadMharb);
     b.op("Gem", &HeroHealth::Gem);

@@ -15,6 +15,8 @@ void HurtFeedback::bind(ClassBinder<HurtFeedback>& b) {
     b.field("shakeSeconds", &HurtFeedback::shakeSeconds);
     b.field("shakePixels", &HurtFeedback::shakePixels);
     b.field("shakeHz", &HurtFeedback::shakeHz);
+    b.field("blinkHz", &HurtFeedback::blinkHz);
+    b.field("blinkAlpha", &HurtFeedback::blinkAlpha);
     b.op("Hurt", &HurtFeedback::Hurt);
 }
 
@@ -24,11 +26,9 @@ void HurtFeedback::start() {
 }
 
 void HurtFeedback::Hurt() {
-    if (sprite_) {
-        if (flashLeft_ <= 0) spriteColor_ = sprite_->color;
-        sprite_->color = flashColor;
-    }
+    if (sprite_ && flashLeft_ <= 0 && blinkLeft_ <= 0) spriteColor_ = sprite_->color;
     flashLeft_ = flashSeconds;
+    showSprite();
     // Only a machine that knows the clip: an undeclared trigger would linger.
     if (anim_ && anim_->hasParam("Hurt")) anim_->setTrigger("Hurt");
     if (sound)
@@ -39,11 +39,35 @@ void HurtFeedback::Hurt() {
     }
 }
 
+void HurtFeedback::blink(float seconds) {
+    if (seconds <= 0) return;
+    if (sprite_ && flashLeft_ <= 0 && blinkLeft_ <= 0) spriteColor_ = sprite_->color;
+    blinkLeft_ = seconds;
+    blinkSeconds_ = seconds;
+    showSprite();
+}
+
+void HurtFeedback::showSprite() {
+    if (!sprite_) return;
+    Color c = flashLeft_ > 0 ? flashColor : spriteColor_;
+    if (blinkLeft_ > 0) {
+        // Out for the second half of every blink, so it starts seen.
+        float t = blinkSeconds_ - blinkLeft_;
+        if (std::fmod(t * blinkHz, 1.0f) >= 0.5f) c.a *= blinkAlpha;
+    }
+    sprite_->color = c;
+}
+
 void HurtFeedback::tick() {
     float dt = deltaTime();
     if (flashLeft_ > 0) {
         flashLeft_ -= dt;
         if (flashLeft_ <= 0) endFlash();
+    }
+    if (blinkLeft_ > 0) {
+        blinkLeft_ -= dt;
+        if (blinkLeft_ <= 0) blinkLeft_ = 0;
+        showSprite();
     }
     if (shakeLeft_ > 0) {
         shakeLeft_ -= dt;
@@ -60,7 +84,7 @@ void HurtFeedback::tick() {
 
 void HurtFeedback::endFlash() {
     flashLeft_ = 0;
-    if (sprite_) sprite_->color = spriteColor_;
+    showSprite();
     // A hit taken in the middle of a swing is not shown once the moment
     // has passed: the clip never starts late.
     if (anim_ && anim_->hasParam("Hurt")) anim_->resetTrigger("Hurt");
