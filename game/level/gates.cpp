@@ -1,5 +1,7 @@
 #include "game/level/gates.h"
 
+#include <algorithm>
+
 #include "game/level/contact_tags.h"
 #include "game/level/hero_health.h"
 #include "game/records/hero_record.h"
@@ -33,6 +35,7 @@ ScGate::ScGate() : MarkGate(marksOf("Sc")) {}
 void Box8::bind(ClassBinder<Box8>& b) {
     b.field("Driaaa", &Box8::touched, Access::Private);
     b.field("Text", &Box8::message);
+    b.field("healTo", &Box8::healTo);
 }
 
 void Box8::onTrigger(const Contact& c) {
@@ -47,8 +50,14 @@ void Box8::tick() {
     if (!pay) return;
     auto kind = pay->firstActive();
     if (!kind) return;
+    auto* health = findHeroHealth(*this, *kind);
+    if (!health) return;
     // Per frame, not per second: it heals while paused too.
-    if (auto* health = findHeroHealth(*this, *kind)) health->hitPoints += kHealPerFrame;
+    float& h = health->hitPoints;
+    if (healTo <= 0)
+        h += kHealPerFrame;
+    else if (h < healTo)
+        h = std::min(h + kHealPerFrame, healTo);
 }
 
 void S::start() {

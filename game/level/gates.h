@@ -70,6 +70,10 @@ public:
     void onTrigger(const Contact& c) override;
 
     ObjRef message;  // "Text": shown when the hero touches the gate
+    // Health the healing stops at, so the number a player reads stays a
+    // health and not a counter; a hero above it (a potion) keeps what he has.
+    // 0: no limit, the health grows for as long as the scene runs.
+    float healTo = 0;
 
 private:
     bool touched = false;  // "Driaaa": never cleared in the scene

@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, contentOpenLevels, ::testing::Values(25, 26),
 
 class contentLevel8 : public LevelScene {};
 
-TEST_F(contentLevel8, TheSpringShowsItsNoteAndEveryHeroCarriesTheHint) {
+TEST_F(contentLevel8, TheSpringShowsItsNoteHealsToAFullBarAndEveryHeroCarriesTheHint) {
     if (!built(8)) GTEST_SKIP();
     ASSERT_TRUE(load("Levele8")) << error();
     SceneObject* spring = object("Spring");
@@ -376,6 +376,8 @@ TEST_F(contentLevel8, TheSpringShowsItsNoteAndEveryHeroCarriesTheHint) {
     Component* box8 = first("Box8");
     ASSERT_NE(box8, nullptr);
     EXPECT_EQ(text->ref<ObjRef>(*box8).get(), object("Hud/SpringNote"));
+    // The spring heals up to a full bar, so the number beside it reads 100.
+    EXPECT_EQ(registry.find("Box8")->field("healTo")->ref<float>(*box8), 100.0f);
     EXPECT_FALSE(object("Hud/SpringNote")->shownSelf());
     for (const char* hero :
          {"PlayerHealth", "PlayerNijaHealth", "PlayerNijaPlseHealth", "PlayerBntHealth"}) {
