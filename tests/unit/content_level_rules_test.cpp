@@ -189,6 +189,39 @@ TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
 INSTANTIATE_TEST_SUITE_P(Levels, contentLevelRules, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level" + std::to_string(info.param.n); });
 
+// A sign stands above the hero's head: its lower edge at least 3.2 units over
+// the floor under its whole board, so a hero running or stepping up beneath
+// it is not drawn through it. A sign on a wall or a roof (its board over the
+// tiles) is a plaque and stands where it is.
+TEST_F(LevelScene, SignsStandAboveTheHerosHead) {
+    constexpr float kBoardHalfWidth = 2.15f, kBoardHalfHeight = 0.6f, kHeadRoom = 3.2f;
+    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 21, 22, 23, 24}) {
+        ASSERT_TRUE(load("Levele" + std::to_string(n))) << error();
+        SceneObject* level = object("Level");
+        std::ifstream in(contentDir() / "maps" / level->get<TileMap>()->map);
+        auto file = nlohmann::json::parse(in);
+        PlacedMap map{level->position().x, level->position().y, file["width"], file["height"],
+                      file["layers"][0]["data"].get<std::vector<int>>()};
+        for (SceneObject* sign : object("Signs")->children()) {
+            float x = sign->position().x, low = sign->position().y - kBoardHalfHeight;
+            bool plaque = false;
+            float floor = map.bottom;
+            for (float dx = -kBoardHalfWidth; dx <= kBoardHalfWidth; dx += 0.1f) {
+                for (float dy = 0.01f; dy < 2 * kBoardHalfHeight; dy += 0.1f)
+                    plaque |= map.solid(x + dx, low + dy);
+                float y = low;
+                while (y > map.bottom && !map.solid(x + dx, y)) y -= 0.05f;
+                if (y > map.bottom)
+                    floor = std::max(floor, std::floor(y - map.bottom) + 1 + map.bottom);
+            }
+            if (plaque) continue;
+            EXPECT_GE(low - floor, kHeadRoom - 0.01f)
+                << "level " << n << ": " << sign->name() << " stands " << low - floor
+                << " over the floor under it";
+        }
+    }
+}
+
 // Timed spikes sink under the tiles between their beats; their slot stays
 // drawn over the floor, so a row is seen where it waits.
 TEST_F(LevelScene, SunkTimedSpikesStillShowTheirRow) {
