@@ -180,6 +180,19 @@ TEST_F(contentTexts, EveryLanguageHasEveryKeyAndNoOther) {
     }
 }
 
+// The erase question tells what the erase does: the heroes bought with coins
+// go back to the shop, but Bnt stays owned, so no language may say that all
+// the heroes start over. Hero names are the same in every language.
+TEST_F(contentTexts, TheEraseQuestionSaysWhichHeroesStay) {
+    const Texts& texts = engine->texts();
+    for (const std::string& lang : texts.languages()) {
+        const std::string* s = texts.find(lang, "menu.erase.text");
+        ASSERT_NE(s, nullptr) << lang;
+        for (const char* hero : {"Nija", "NijaPlse", "Bnt"})
+            EXPECT_NE(s->find(hero), std::string::npos) << lang << ": " << *s << " lacks " << hero;
+    }
+}
+
 TEST_F(contentTexts, EveryWordInTheGameScenesComesFromTheTables) {
     for (const std::string& name : listedScenes()) {
         ASSERT_TRUE(load(name)) << error();
