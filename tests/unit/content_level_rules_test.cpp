@@ -451,5 +451,43 @@ TEST_F(contentLevel20, EveryHerosSwordCarriesTheTagTheAdversaryFeels) {
     EXPECT_EQ(attack->classInfo().field("Player")->ref<ObjRef>(*attack).get(), object("HeroMark"));
 }
 
+// The end of the second talk shows the boss bar (CamA) again while the beaten
+// banner (CamI) stays: the banner, drawn after the bar in the same place and
+// at least as big, with an opaque back of its full size, keeps the bar's name
+// from showing through its words.
+TEST_F(contentLevel20, TheBeatenBannerHidesTheBossBarWhenBothAreShown) {
+    if (!built(20)) GTEST_SKIP();
+    ASSERT_TRUE(load("Levele20")) << error();
+    Component* camt = first("Camt");
+    ASSERT_NE(camt, nullptr);
+    SceneObject* bar = camt->classInfo().field("CamA")->ref<ObjRef>(*camt).get();
+    SceneObject* banner = camt->classInfo().field("CamI")->ref<ObjRef>(*camt).get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(bar->parent(), banner->parent());
+    const auto& siblings = bar->parent()->children();
+    EXPECT_LT(std::find(siblings.begin(), siblings.end(), bar),
+              std::find(siblings.begin(), siblings.end(), banner))
+        << "the banner is drawn after the bar";
+    auto* barRect = bar->get<UiRect>();
+    auto* bannerRect = banner->get<UiRect>();
+    ASSERT_NE(barRect, nullptr);
+    ASSERT_NE(bannerRect, nullptr);
+    EXPECT_EQ(bar->localPosition(), banner->localPosition());
+    EXPECT_EQ(barRect->anchor, bannerRect->anchor);
+    EXPECT_GE(bannerRect->size.x, barRect->size.x);
+    EXPECT_GE(bannerRect->size.y, barRect->size.y);
+    bool opaqueBack = false;
+    for (SceneObject* part : banner->children()) {
+        auto* image = part->get<Image>();
+        auto* rect = part->get<UiRect>();
+        if (!image || !rect || !image->sprite.empty()) continue;
+        opaqueBack = opaqueBack ||
+                     (image->color.a >= 1.0f && rect->size.x >= barRect->size.x &&
+                      rect->size.y >= barRect->size.y && part->localPosition() == Vec3{0, 0, 0});
+    }
+    EXPECT_TRUE(opaqueBack) << "the banner needs an opaque back as big as the bar";
+}
+
 }  // namespace
 }  // namespace fh::test
