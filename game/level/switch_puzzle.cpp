@@ -6,9 +6,6 @@ namespace fh {
 
 namespace {
 
-// The lamp colour of a switch that is on: full green with a touch of red.
-constexpr Color kOnColour{8.0f / 255.0f, 1.0f, 0.0f, 1.0f};
-
 constexpr std::array<SwitchId, 3> kSwitches = {SwitchId::A, SwitchId::G, SwitchId::M};
 
 }  // namespace
@@ -39,23 +36,26 @@ void PuzzleSwitch::onTrigger(const Contact& c) {
         return;
     }
     state = 1;
-    if (lamp) lamp->color = kOnColour;
+    if (lamp) lamp->color = onColour;
 }
 
 void A19::bind(ClassBinder<A19>& b) {
     b.field<float>("A", &PuzzleSwitch::state);
     b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::lamp);
+    b.field<Color>("onColour", &PuzzleSwitch::onColour);
     b.field("ImFalse", &A19::unusedOffImage);
 }
 
 void G19::bind(ClassBinder<G19>& b) {
     b.field<float>("G", &PuzzleSwitch::state);
     b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::lamp);
+    b.field<Color>("onColour", &PuzzleSwitch::onColour);
 }
 
 void M19::bind(ClassBinder<M19>& b) {
     b.field<float>("M", &PuzzleSwitch::state);
     b.field<Ref<Label>>("ImTrue", &PuzzleSwitch::lamp);
+    b.field<Color>("onColour", &PuzzleSwitch::onColour);
 }
 
 void SwitchLook::bind(ClassBinder<SwitchLook>& b) {
@@ -63,6 +63,7 @@ void SwitchLook::bind(ClassBinder<SwitchLook>& b) {
     b.field("offSprite", &SwitchLook::offSprite);
     b.field("refused", &SwitchLook::refused);
     b.field("refusedSeconds", &SwitchLook::refusedSeconds);
+    b.field("refusedColour", &SwitchLook::refusedColour);
 }
 
 void SwitchLook::start() {
@@ -79,10 +80,23 @@ void SwitchLook::tick() {
         seenRefusals_ = switch_->refusals();
         refusedLeft_ = refusedSeconds;
         if (refused) refused->show();
+        if (switch_->lamp && !lampTinted_) {
+            lampBeforeRefusal_ = switch_->lamp->color;
+            lampTinted_ = true;
+        }
+        if (switch_->lamp) switch_->lamp->color = refusedColour;
     }
     if (refusedLeft_ <= 0) return;
     refusedLeft_ -= deltaTime();
-    if (refusedLeft_ <= 0 && refused) refused->hide();
+    if (refusedLeft_ <= 0) endRefusal();
+}
+
+void SwitchLook::endRefusal() {
+    if (refused) refused->hide();
+    // A refused switch never changed its state, so its lamp goes back to
+    // what it showed before.
+    if (lampTinted_ && switch_->lamp) switch_->lamp->color = lampBeforeRefusal_;
+    lampTinted_ = false;
 }
 
 }  // namespace fh

@@ -16,6 +16,9 @@ namespace fh {
 
 enum class SwitchId { A, G, M };
 
+// The lamp colour of a switch that is on: full green with a touch of red.
+inline constexpr Color kSwitchOnColour{8.0f / 255.0f, 1.0f, 0.0f, 1.0f};
+
 class PuzzleSwitch : public Component {
 public:
     explicit PuzzleSwitch(SwitchId id) : id_(id) {}
@@ -28,6 +31,9 @@ public:
 
     float state = 0;  // A, G or M: 1 = on
     Ref<Label> lamp;  // "ImTrue": coloured when the switch turns on
+    // The lamp's colour when on: green, so a right switch reads as success;
+    // a scene gives the wrong switch a red one.
+    Color onColour = kSwitchOnColour;
 
 private:
     SwitchId id_;
@@ -58,7 +64,8 @@ PuzzleSwitch* findSwitch(const Component& from, SwitchId id);
 
 // The look of a switch on the same object: the lever's sprite follows the
 // switch's state, and a refused touch shows `refused` (a sign saying why)
-// for `refusedSeconds` of scaled time.
+// for `refusedSeconds` of scaled time, the switch's lamp in `refusedColour`
+// meanwhile, so a refusal never looks like a success.
 class SwitchLook : public Component {
 public:
     static void bind(ClassBinder<SwitchLook>& b);
@@ -69,12 +76,17 @@ public:
     std::string offSprite = "switch/off";
     ObjRef refused;               // shown for a moment after a refused touch
     float refusedSeconds = 2.5f;  // how long, in scaled seconds
+    Color refusedColour{1.0f, 0.32f, 0.28f, 1.0f};
 
 private:
+    void endRefusal();
+
     Ref<SpriteRenderer> sprite_;
     PuzzleSwitch* switch_ = nullptr;
     int seenRefusals_ = 0;
     float refusedLeft_ = 0;
+    Color lampBeforeRefusal_;
+    bool lampTinted_ = false;
 };
 
 }  // namespace fh
