@@ -90,6 +90,8 @@ protected:
         const ClassInfo* info = registry.find(cls);
         return info ? engine->scene()->findFirst(*info) : nullptr;
     }
+    // The map's ground and walls reach past everything the camera shows.
+    void expectTheMapUnderTheCamera(float cameraBound);
     // The flag and every button of the end panel mark the level cleared
     // first; "Next level" leads on while there is a next level, else to
     // the menu.
@@ -151,15 +153,13 @@ struct PlacedMap {
     }
 };
 
-// The camera shows 9 units of height: 8 units to each side of the hero on a
-// 16:9 screen, 10 on the widest phones (20:9). Where the camera may go there
-// must be ground and walls under the picture, not the sky below the
-// backdrop. It goes as far as the hero walks (to the walls at both ends of
-// the floor) or to its bound.
-TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
-    const LevelRules& l = GetParam();
-    if (!built(l.n)) GTEST_SKIP() << "Levele" << l.n << " is not built yet";
-    ASSERT_TRUE(load("Levele" + std::to_string(l.n))) << error();
+// The camera shows its height of the world (9 units in most levels): 8
+// units to each side of the hero on a 16:9 screen, 10 on the widest phones
+// (20:9). Where the camera may go there must be ground and walls under the
+// picture, not the sky below the backdrop. It goes as far as the hero walks
+// (to the walls at both ends of the floor) or to its bound.
+void LevelScene::expectTheMapUnderTheCamera(float cameraBound) {
+    constexpr float kWidestScreen = 20.0f / 9, kLowBound = -0.0036f;
     SceneObject* level = object("Level");
     ASSERT_NE(level, nullptr);
     auto* tiles = level->get<TileMap>();
@@ -169,10 +169,11 @@ TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
     PlacedMap map{level->position().x, level->position().y, file["width"], file["height"],
                   file["layers"][0]["data"].get<std::vector<int>>()};
 
-    constexpr float kHalfScreen = 10, kLowBound = -0.0036f;
     SceneObject* hero = object("Mharb");
     SceneObject* goal = object("Goal");
-    ASSERT_TRUE(hero && goal);
+    SceneObject* camera = object("Camera");
+    ASSERT_TRUE(hero && goal && camera);
+    const float halfScreen = camera->get<Camera>()->height / 2 * kWidestScreen;
     float startRow = hero->position().y + 0.5f, goalRow = goal->position().y + 0.5f;
     float leftFace = std::floor(hero->position().x);
     while (leftFace > map.left && !map.solid(leftFace - 0.5f, startRow)) leftFace -= 1;
@@ -180,14 +181,30 @@ TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
     while (rightFace < map.left + map.width && !map.solid(rightFace + 0.5f, goalRow))
         rightFace += 1;
 
-    float lowest = l.cameraBound == kFree ? leftFace : std::max(leftFace, kLowBound);
-    float highest = std::min(rightFace, l.cameraBound);
-    EXPECT_LE(map.left, lowest - kHalfScreen) << "the wall at " << leftFace;
-    EXPECT_GE(map.left + map.width, highest + kHalfScreen) << "the wall at " << rightFace;
+    float lowest = cameraBound == kFree ? leftFace : std::max(leftFace, kLowBound);
+    float highest = std::min(rightFace, cameraBound);
+    EXPECT_LE(map.left, lowest - halfScreen) << "the wall at " << leftFace;
+    EXPECT_GE(map.left + map.width, highest + halfScreen) << "the wall at " << rightFace;
+}
+
+TEST_P(contentLevelRules, TheMapIsDrawnWhereverTheCameraLooks) {
+    const LevelRules& l = GetParam();
+    if (!built(l.n)) GTEST_SKIP() << "Levele" << l.n << " is not built yet";
+    ASSERT_TRUE(load("Levele" + std::to_string(l.n))) << error();
+    expectTheMapUnderTheCamera(l.cameraBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, contentLevelRules, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level" + std::to_string(info.param.n); });
+
+// Past the adversary every hero's camera stops at the usual bound.
+TEST_F(LevelScene, TheLateLevelsMapsAreDrawnWhereverTheCameraLooks) {
+    for (int n : {21, 22, 23, 24}) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        ASSERT_TRUE(load("Levele" + std::to_string(n))) << error();
+        expectTheMapUnderTheCamera(42.12275f);
+    }
+}
 
 // A sign stands above the hero's head: its lower edge at least 3.2 units over
 // the floor under its whole board, so a hero running or stepping up beneath
