@@ -12,6 +12,7 @@ namespace {
 // first two starts on a store.
 constexpr float kWelcomeStarts = 3;
 constexpr float kWelcomeGift = 100;
+constexpr const char* kNoActiveHeroLog = "No hero was active: Mharb made active";
 }  // namespace
 
 void Pay::bind(ClassBinder<Pay>& b) {
@@ -75,7 +76,10 @@ void Pay::start() {
     Coin = s.getFloat(coinKey_);
     Mharb = s.getFloat(mharbKey_);
     Starte3 += 1;  // stored by the tick
-    if (Starte3 >= kWelcomeStarts) return;
+    if (Starte3 >= kWelcomeStarts) {
+        keepAHeroActive();
+        return;
+    }
 
     // Welcome: Mharb active, the panels over the menu, the gift at the next tick.
     welcomeGiftDue = true;
@@ -87,6 +91,14 @@ void Pay::start() {
     if (!menu) return;
     if (!menu->coverMenu()) return;
     storeActiveFlags();
+}
+
+void Pay::keepAHeroActive() {
+    if (firstActive()) return;
+    // A damaged save can come back with no hero marked: nothing would be
+    // driven and the camera would follow no one. Mharb is always owned.
+    makeActive(HeroKind::Mharb);
+    log(kNoActiveHeroLog);
 }
 
 void Pay::tick() {

@@ -69,6 +69,8 @@ private:
     void chooseOrBuy(HeroKind k);
     void grant(HeroKind k);
     [[nodiscard]] bool showCardOwned(HeroKind k);
+    // Makes Mharb active when the stored flags mark no hero.
+    void keepAHeroActive();
     void setActiveFlags(HeroKind k);
     void storeActiveFlags();
     void iff();
