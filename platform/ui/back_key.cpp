@@ -55,6 +55,7 @@ Button* findAdvanceControl(const Scene& scene) {
 
 bool clickAdvanceControl(Engine& engine) {
     Button* b = engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr;
+    if (b && b->advanceKeyWaits()) return true;  // swallowed: the dialogue has just opened
     if (auto* rec = engine.service<InputRecorder>(); rec && b)
         rec->tap(*b, InputRecorder::Tap::Click);
     return queueClick(engine, b);
@@ -69,10 +70,13 @@ void routeKey(Engine& engine, Key key, bool down) {
         input.setTaken(key, false);
     } else if (input.taken(key)) {
         return;  // held since a dialogue took it: a repeat
-    } else if (isAdvanceKey(key) && !input.held(key) &&
-               queueClick(engine, engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr)) {
-        input.setTaken(key, true);
-        return;
+    } else if (isAdvanceKey(key) && !input.held(key)) {
+        if (Button* b = engine.scene() ? findAdvanceControl(*engine.scene()) : nullptr) {
+            // Taken either way: a dialogue that has just opened swallows it.
+            if (!b->advanceKeyWaits()) queueClick(engine, b);
+            input.setTaken(key, true);
+            return;
+        }
     }
     bool fresh = down && !input.held(key);
     input.setKey(key, down);

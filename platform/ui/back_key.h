@@ -31,7 +31,8 @@ bool clickAdvanceControl(Engine& engine);
 // A game key went down or up: the input state follows it, and a back key
 // going down (not a repeat of a held one) clicks the back control. While a
 // dialogue's advance control is shown, an advance key going down clicks it
-// and the game does not see that key until it is released.
+// (unless the control's advanceKeyDelay has not passed yet: then the key is
+// swallowed) and the game does not see that key until it is released.
 void routeKey(Engine& engine, Key key, bool down);
 
 }  // namespace fh

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/text.h"
 #include "platform/core/texts.h"
 #include "platform/ui/component_switch.h"
@@ -83,6 +84,7 @@ void Button::bind(ClassBinder<Button>& b) {
     b.field("backKey", &Button::backKey);
     b.field("focusLoss", &Button::focusLoss);
     b.field("advanceKey", &Button::advanceKey);
+    b.field("advanceKeyDelay", &Button::advanceKeyDelay);
     b.op("click", &Button::click);
     b.op("press", &Button::press);
     b.op("release", &Button::release);
@@ -102,6 +104,24 @@ void Button::press() {
 }
 void Button::release() {
     callAll(onRelease);
+}
+
+void Button::tick() {
+    if (advanceKeyDelay <= 0) return;
+    // Hidden objects get no ticks: a gap in the frames means it was hidden
+    // and has just been shown again.
+    uint64_t now = engine().frameCount();
+    if (lastShownFrame_ + 1 != now)
+        shownFor_ = 0;
+    else
+        shownFor_ += engine().unscaledDeltaTime();
+    lastShownFrame_ = now;
+}
+
+bool Button::advanceKeyWaits() const {
+    if (advanceKeyDelay <= 0) return false;
+    if (lastShownFrame_ < engine().frameCount()) return true;  // not ticked since it showed
+    return shownFor_ < advanceKeyDelay;
 }
 
 void registerWidgets(Registry& r) {

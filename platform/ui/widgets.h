@@ -93,6 +93,11 @@ public:
     // "next line" control of an open dialogue), E, Space and a controller's
     // A and X click the topmost one instead of swinging or jumping.
     bool advanceKey = false;
+    // The advance keys click it only once it has been shown this long, in
+    // seconds of real time; until then they are swallowed. A dialogue that
+    // opens while the player still mashes the sword or jump key so does not
+    // skip its first lines. Taps click at once.
+    float advanceKeyDelay = 0;
 
     // Set by the touch router while at least one finger holds the button
     // (for the pressed sprite); not a scene field.
@@ -101,6 +106,16 @@ public:
     void click();
     void press();
     void release();
+
+    // Counts how long it has been shown, for advanceKeyDelay.
+    void tick() override;
+    // True while the advance keys are to wait: shown for less than
+    // advanceKeyDelay, or shown since its last tick.
+    bool advanceKeyWaits() const;
+
+private:
+    uint64_t lastShownFrame_ = 0;
+    float shownFor_ = 0;
 };
 
 void registerWidgets(Registry& r);
