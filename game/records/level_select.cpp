@@ -55,8 +55,8 @@ void MobileNew::selectLevel(int n) {
     // that level's rules, such as level 11's camera heights, on this one.
     // Stored by this frame's tick, before the scene changes.
     for (int m = 1; m <= kLevelCount; ++m) currentMarks[m] = m == n ? 2 : 0;
-    engine().loadScene(sceneOf(n));
-    setTimeScale(1);
+    // Time runs once the level is entered, not under a menu whose load failed.
+    engine().loadScene(sceneOf(n), 1.0f);
 }
 
 void MobileNew::levelCleared(int n) {

@@ -202,14 +202,13 @@ void MobileGood::restart(int level) {
     auto* record = find<MobileNew>();
     if (!record) return;
     for (int n = 1; n <= kRestartClearsUpTo; ++n) record->currentMarks[n] = n == level ? 2 : 0;
-    // Level n's scene stands at build index n.
-    engine().loadScene(level);
-    setTimeScale(1);
+    // Level n's scene stands at build index n. Time runs again once it is
+    // entered: a level that cannot be loaded stays paused under its menu.
+    engine().loadScene(level, 1.0f);
 }
 
 void MobileGood::StartGame() {
-    engine().loadScene(1);
-    setTimeScale(1);
+    engine().loadScene(1, 1.0f);
 }
 
 void MobileGood::Quit() {

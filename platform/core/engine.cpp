@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/component.h"
 #include "platform/core/files.h"
@@ -59,23 +60,25 @@ void Engine::removeSystem(System* s) {
     std::erase(systems_, s);
 }
 
-void Engine::loadScene(const std::string& name) {
+void Engine::loadScene(const std::string& name, std::optional<float> timeScale) {
     pendingLoad_ = name;
+    pendingTimeScale_ = timeScale;
     cancelBackgroundLoads();
 }
 
-void Engine::loadScene(int buildIndex) {
+void Engine::loadScene(int buildIndex, std::optional<float> timeScale) {
     auto name = scenes_.nameAt(buildIndex);
     if (!name) {
         loadFailed("#" + std::to_string(buildIndex),
                    "no scene at build index " + std::to_string(buildIndex) + " in the scene list");
         return;
     }
-    loadScene(*name);
+    loadScene(*name, timeScale);
 }
 
 std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
     pendingLoad_.reset();
+    pendingTimeScale_.reset();
     for (auto& b : background_)
         if (!b.handle->cancelled_ && b.handle->scene() == name) return b.handle;
     cancelBackgroundLoads();
@@ -136,7 +139,9 @@ bool Engine::applyPendingLoad() {
     if (!pendingLoad_) return false;
     std::string name = *pendingLoad_;
     pendingLoad_.reset();
-    return switchTo(build(name));
+    Built next = build(name);
+    next.timeScale = std::exchange(pendingTimeScale_, std::nullopt);
+    return switchTo(std::move(next));
 }
 
 bool Engine::switchTo(Built next) {
@@ -148,6 +153,7 @@ bool Engine::switchTo(Built next) {
         loadFailed(next.name, next.error);
         return false;
     }
+    if (next.timeScale) timeScale_ = *next.timeScale;
     store_.flushAsync();
     prefs_->flushNow();
     teardown();
@@ -228,6 +234,7 @@ void Engine::shutdown() {
     background_.clear();
     teardown();
     pendingLoad_.reset();
+    pendingTimeScale_.reset();
     store_.flushNow();
     prefs_->flushNow();
 }

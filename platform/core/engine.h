@@ -141,8 +141,11 @@ public:
 
     // Scene changes take effect at the end of the current frame. The latest
     // request wins: a load replaces a background load still on its way.
-    void loadScene(const std::string& name);
-    void loadScene(int buildIndex);
+    // With `timeScale`, the time scale is set to it once the new scene is
+    // entered (before its start calls); a load that fails leaves the current
+    // scene's own, so a paused level stays paused under its menu.
+    void loadScene(const std::string& name, std::optional<float> timeScale = std::nullopt);
+    void loadScene(int buildIndex, std::optional<float> timeScale = std::nullopt);
     // Reads and builds the scene on a worker thread, so the frames (a
     // loading bar) go on meanwhile; asking again for the scene already on its
     // way gives the same load.
@@ -200,6 +203,7 @@ private:
         std::string name;
         std::unique_ptr<Scene> scene;
         std::string error;
+        std::optional<float> timeScale;  // set once the scene is entered
     };
     struct BackgroundLoad {
         std::shared_ptr<AsyncLoad> handle;
@@ -218,6 +222,7 @@ private:
     std::vector<System*> systems_;
     std::vector<std::function<void()>> queued_;
     std::optional<std::string> pendingLoad_;
+    std::optional<float> pendingTimeScale_;
     // One build at a time: the scene provider is not made for two threads.
     std::mutex buildMutex_;
     // Declared after the mutex: destroyed first, each waiting for its worker.

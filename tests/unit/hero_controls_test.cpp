@@ -39,9 +39,11 @@ TEST_F(controlsRestarts, RestartMarksItsLevelClearsUpToTwelveAndLoadsItsIndex) {
                 << "Restart" << n << " B" << k << "v";
         for (int k = 13; k <= kLevelCount; ++k)
             EXPECT_EQ(record().currentMarks[k], 2) << "Restart" << n;
-        EXPECT_EQ(engine->timeScale(), 1);
+        // Time runs once the level is entered, not before.
+        EXPECT_EQ(engine->timeScale(), 0) << "Restart" << n;
         engine->applyPendingLoad();
         EXPECT_EQ(engine->scene()->name(), "Levele" + std::to_string(n));
+        EXPECT_EQ(engine->timeScale(), 1) << "Restart" << n;
     }
     EXPECT_EQ(controls().classInfo().op("Restart12"), nullptr);
 }
@@ -50,9 +52,10 @@ TEST_F(controlsRestarts, StartGameLoadsIndexOneAndRunsTime) {
     load("Games");
     engine->setTimeScale(0);
     call("StartGame");
-    EXPECT_EQ(engine->timeScale(), 1);
+    EXPECT_EQ(engine->timeScale(), 0);
     engine->applyPendingLoad();
     EXPECT_EQ(engine->scene()->name(), "Levele1");
+    EXPECT_EQ(engine->timeScale(), 1);
 }
 
 }  // namespace
