@@ -212,7 +212,7 @@ TEST_F(LevelScene, TheLateLevelsMapsAreDrawnWhereverTheCameraLooks) {
 // tiles) is a plaque and stands where it is.
 TEST_F(LevelScene, SignsStandAboveTheHerosHead) {
     constexpr float kBoardHalfWidth = 2.15f, kBoardHalfHeight = 0.6f, kHeadRoom = 3.2f;
-    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 21, 22, 23, 24}) {
+    for (int n : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24}) {
         ASSERT_TRUE(load("Levele" + std::to_string(n))) << error();
         SceneObject* level = object("Level");
         std::ifstream in(contentDir() / "maps" / level->get<TileMap>()->map);
