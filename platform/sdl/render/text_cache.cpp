@@ -111,10 +111,13 @@ bool TextCache::digits(std::string_view text, const Style& st, double now, Run& 
     Style alone = st;
     alone.wrapWidth = 0;
     // All ten digits are made with the first, so a count that reaches a
-    // digit it has not shown yet makes nothing in the middle of play.
-    for (char d = '0'; d <= '9'; ++d) get(std::string_view(&d, 1), alone, now);
+    // digit it has not shown yet makes nothing in the middle of play; the
+    // run's own digits are then taken from them, not looked up again.
+    const Text* digit[10];
+    for (char d = '0'; d <= '9'; ++d) digit[d - '0'] = get(std::string_view(&d, 1), alone, now);
     for (size_t i = 0; i < text.size(); ++i) {
-        const Text* t = get(text.substr(i, 1), alone, now);
+        const char c = text[i];
+        const Text* t = c >= '0' && c <= '9' ? digit[c - '0'] : get(text.substr(i, 1), alone, now);
         if (!t) return false;
         out.parts[i] = t;
         out.at[i] = out.w;
