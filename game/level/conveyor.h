@@ -2,7 +2,8 @@
 // A conveyor belt: a floor that carries the hero standing on it sideways at
 // `speed`, with the run or against it. Only the belt under the hero's feet
 // carries him, so belts laid end to end never carry twice at their seam.
-// The object holds a Body and a BoxCollider (the floor the hero stands on).
+// The object holds a Body and a BoxCollider: a trigger lying in the floor's
+// tiles, which hold the hero up.
 #include "game/level/platforms.h"
 #include "platform/core/component.h"
 #include "platform/core/registry.h"

@@ -9,8 +9,6 @@
 namespace fh {
 
 namespace {
-// The hero's collider is 0.62 wide; a toe on the edge still stands.
-constexpr float kHeroHalfWidth = 0.35f;
 // How far the hero's feet may be from the floor's top and still stand on it.
 constexpr float kFeetSlack = 0.1f;
 
@@ -44,7 +42,9 @@ PlayerMove* PlatformFloor::heroOver(const Component& c, PlayerMove* hero) const 
     float top = at.y + box->offset.y + box->size.y / 2;
     float middle = at.x + box->offset.x;
     if (std::fabs(feet.y - top) > kFeetSlack) return nullptr;
-    if (std::fabs(feet.x - middle) > box->size.x / 2 + kHeroHalfWidth) return nullptr;
+    // His feet over this floor, not over its neighbour: belts laid end to
+    // end never both carry him at their seam.
+    if (std::fabs(feet.x - middle) > box->size.x / 2) return nullptr;
     return hero;
 }
 

@@ -23,8 +23,8 @@ struct PlatformFloor {
     // is what holds him up, else null.
     PlayerMove* heroOn(const Component& c, PlayerMove* hero) const;
     // `hero` when he stands on anything with his feet at this floor's top
-    // and within its width: for a floor that holds nobody up itself (a
-    // trigger lying over the ground, as belts do).
+    // and over its width: for a floor that holds nobody up itself (a
+    // trigger lying in the ground, as belts do).
     PlayerMove* heroOver(const Component& c, PlayerMove* hero) const;
 };
 
