@@ -193,9 +193,7 @@ private:
         a.bound_ = load(a.controller).controller;
         a.boundName_ = a.controller;
         a.failedName_.clear();
-        for (auto& p : a.bound_->params)
-            a.declare(p.name, p.type == AnimParamType::Trigger, p.defaultValue);
-        a.checkSetBeforeBind();
+        a.declareBound();
         enter(a, a.bound_->start);
         show(a);
         return true;

@@ -34,8 +34,8 @@ const std::string& Animator::triggerName(std::string_view name) {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    checkDeclared(name);
     Param& p = param(name);
+    checkDeclared(name, p);
     p.isTrigger = true;
     p.value = 1;
     const std::string* named = &triggerName(name);
@@ -76,12 +76,14 @@ bool Animator::consumeTrigger(std::string_view name) {
 }
 
 void Animator::setBool(std::string_view name, bool v) {
-    checkDeclared(name);
-    param(name).value = v ? 1 : 0;
+    Param& p = param(name);
+    checkDeclared(name, p);
+    p.value = v ? 1 : 0;
 }
 void Animator::setInt(std::string_view name, int v) {
-    checkDeclared(name);
-    param(name).value = v;
+    Param& p = param(name);
+    checkDeclared(name, p);
+    p.value = v;
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -110,19 +112,20 @@ void Animator::declare(std::string_view name, bool isTrigger, int defaultValue) 
     if (isTrigger) triggerName(name);
     p.isTrigger = isTrigger;
     p.declared = true;
+    p.inBound = true;
     if (added) p.value = defaultValue;
 }
 
-void Animator::checkDeclared(std::string_view name) {
-    if (!bound_) return;
+void Animator::declareBound() {
+    for (NamedParam& n : params_) n.p.inBound = false;
     for (const AnimParam& p : bound_->params)
-        if (p.name == name) return;
-    reportUndeclared(name);
-}
-
-void Animator::checkSetBeforeBind() {
+        declare(p.name, p.type == AnimParamType::Trigger, p.defaultValue);
     for (const NamedParam& n : params_)
         if (!n.p.declared) reportUndeclared(n.name);
+}
+
+void Animator::checkDeclared(std::string_view name, const Param& p) {
+    if (bound_ && !p.inBound) reportUndeclared(name);
 }
 
 void Animator::reportUndeclared(std::string_view name) {

@@ -55,18 +55,21 @@ private:
     // The controller's declaration: sets the kind, and the default unless
     // code has already set a value.
     void declare(std::string_view name, bool isTrigger, int defaultValue);
+    // Declares the bound controller's parameters and reports those set
+    // before it was bound that no controller declares.
+    void declareBound();
 
     struct Param {
         int value = 0;  // bools as 0/1; triggers as pending 0/1
         bool isTrigger = false;
         bool declared = false;  // by a controller; otherwise only code has set it
+        bool inBound = false;   // by the controller bound now
     };
     // A set of a name the controller does not declare changes nothing the
     // player sees, so a misspelt or renamed parameter would go unnoticed:
     // it is reported (once per name) instead. Before the controller is
-    // bound the animation system checks what was set (checkSetBeforeBind).
-    void checkDeclared(std::string_view name);
-    void checkSetBeforeBind();
+    // bound, what was set is checked when it is (declareBound).
+    void checkDeclared(std::string_view name, const Param& p);
     void reportUndeclared(std::string_view name);
     std::set<std::string, std::less<>> reported_;
     // In name order. A handful, read and set in every frame: a flat list
