@@ -204,14 +204,14 @@ int ScaledPictures::rounded(int x, int y, int w, int h, float radius, SDL_Color 
     int screenW = 0, screenH = 0;
     SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
     if (int64_t{w} * h > int64_t{screenW} * screenH)
-        return roundedRows(x, y, w, h, quarters, color);
+        return roundedRows(x, y, w, h, quarters, color, screenW, screenH);
     auto end = askedBefore_.begin() + static_cast<std::ptrdiff_t>(nAskedBefore_);
     auto before =
         std::find_if(askedBefore_.begin(), end, [&](const Asked& a) { return a.key == k; });
     const int held = before == end ? 1 : before->frames + 1;
     if (held < kHeldFrames) {
         if (nAsked_ < kAskedBoxes) asked_[nAsked_++] = {k, held};
-        return roundedRows(x, y, w, h, quarters, color);
+        return roundedRows(x, y, w, h, quarters, color, screenW, screenH);
     }
     SDL_Surface* s = argb(w, h);
     if (!s) return copyWhole(keep(k, nullptr));
@@ -240,11 +240,10 @@ SDL_Texture* ScaledPictures::block(SDL_Color color) {
 
 // Runs of rows with the same span are copied as one rectangle, in blocks;
 // rows and columns off the screen are left out.
-int ScaledPictures::roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color) {
+int ScaledPictures::roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color,
+                                int screenW, int screenH) {
     SDL_Texture* t = block(color);
     if (!t) return 0;
-    int screenW = 0, screenH = 0;
-    SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
     const int top = std::max(0, -y), bottom = std::min(h, screenH - y);
     const int left = std::max(0, -x), right = std::min(w, screenW - x);
     SDL_FPoint p[kRoundedPoints];
@@ -255,11 +254,12 @@ int ScaledPictures::roundedRows(int x, int y, int w, int h, uint32_t quarters, S
         x1 = std::min(x1, right);
     };
     int copies = 0;
+    // The row that ends a run starts the next one with the span found for it.
+    int x0 = 0, x1 = 0;
+    if (top < bottom) span(top, x0, x1);
     for (int y0 = top; y0 < bottom;) {
-        int x0 = 0, x1 = 0;
-        span(y0, x0, x1);
-        int y1 = y0 + 1;
-        for (int a = 0, b = 0; y1 < bottom; ++y1) {
+        int y1 = y0 + 1, a = 0, b = 0;
+        for (; y1 < bottom; ++y1) {
             span(y1, a, b);
             if (a != x0 || b != x1) break;
         }
@@ -271,6 +271,8 @@ int ScaledPictures::roundedRows(int x, int y, int w, int h, uint32_t quarters, S
                 ++copies;
             }
         y0 = y1;
+        x0 = a;
+        x1 = b;
     }
     return copies;
 }

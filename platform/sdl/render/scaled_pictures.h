@@ -81,7 +81,8 @@ private:
     std::array<Asked, kAskedBoxes> asked_{}, askedBefore_{};
     size_t nAsked_ = 0, nAskedBefore_ = 0;
     SDL_Texture* block(SDL_Color color);
-    int roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color);
+    int roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color, int screenW,
+                    int screenH);
     Entry* find(const Key& k);  // marks it used
     SDL_Texture* keep(const Key& k, SDL_Surface* pixels);
 };
