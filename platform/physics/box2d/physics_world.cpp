@@ -213,10 +213,13 @@ void PhysicsWorld::createFixture(FixtureRec& f, uint32_t index) {
 }
 
 void PhysicsWorld::rebuildFixture(FixtureRec& f, uint32_t index) {
+    const int32 boxes = f.fixture->GetShape()->GetChildCount();
     bodies_[f.body].b2->DestroyFixture(f.fixture);
     createFixture(f, index);
     refreshMass(bodies_[f.body]);
-    reserveWaking();
+    // A collider moved or resized in play keeps its number of boxes: the
+    // room for waking is counted again only when a shape gained some.
+    if (f.fixture->GetShape()->GetChildCount() > boxes) reserveWaking();
 }
 
 void PhysicsWorld::refreshMass(BodyRec& b) {
