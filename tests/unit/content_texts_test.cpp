@@ -415,8 +415,9 @@ TEST_F(contentTexts, EveryLabelIsReadableOnAPhone) {
     });
 }
 
-// Level 8's spring heals 100 a frame for the rest of the level: the health
-// number grows to millions and stays on one line inside the status box.
+// Health is not clamped: potions add to it past a full bar, and a spring
+// without a limit (healTo 0) heals 100 a frame, so the number may grow to
+// millions; it stays on one line inside the status box (level 8's).
 TEST_F(contentTexts, AHealedHerosHealthStaysOnOneLineInTheStatusBox) {
     ASSERT_TRUE(measure.ok());
     ASSERT_TRUE(load("Levele8")) << error();
