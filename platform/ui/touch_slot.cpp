@@ -82,8 +82,9 @@ void TouchSlot::tick() {
     if (prefs.version() != seen_) {
         seen_ = prefs.version();
         put(storedPlace(prefs, slot, scene_));
+        opacity_ = touchOpacity(prefs);
     }
-    float alpha = touchOpacity(prefs);
+    float alpha = opacity_;
     if (hideForKeys && engine().input().lastDevice() != InputDevice::Touch) alpha = 0;
     for (auto& [image, color] : images_) {
         Color c = color;

@@ -53,6 +53,7 @@ private:
     TouchPlace scene_;
     bool started_ = false;
     uint64_t seen_ = UINT64_MAX;
+    float opacity_ = 1;  // read from the preferences with the place, when they change
     std::vector<std::pair<Image*, Color>>
         images_;  // its own and its children's, as the scene made them
     struct Part {
