@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/core/scene.h"
+#include "platform/render/drawables.h"
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/render/scaled_pictures.h"
 #include "render_fixture.h"
@@ -50,6 +51,19 @@ protected:
     std::unique_ptr<Scene> scene;
 };
 
+// Share of pixels whose colour differs by more than a step of 24 in a channel.
+double farShare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t far = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int worst = 0;
+        for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(static_cast<int>(a[i] >> shift & 255) -
+                                             static_cast<int>(b[i] >> shift & 255)));
+        far += worst > 24;
+    }
+    return static_cast<double>(far) / static_cast<double>(a.size());
+}
+
 TEST_F(RenderBlits, KeptFrameIsTheFrameDrawnAfreshWhateverMoves) {
     auto blits = make(Backend::Blits);
     for (int i = 0; i < 3; ++i) blits->draw(*scene, 1280, 720);
@@ -76,17 +90,45 @@ TEST_F(RenderBlits, LooksLikeTheBatchedGeometry) {
     ASSERT_EQ(blits.size(), batched.size());
     // Pictures sit on whole pixels and are scaled once, so edges may move by
     // a pixel; inside, the colours are the same.
-    size_t far = 0;
-    for (size_t i = 0; i < blits.size(); ++i) {
-        int worst = 0;
-        for (int shift : {0, 8, 16}) {
-            int a = static_cast<int>(blits[i] >> shift & 255);
-            int b = static_cast<int>(batched[i] >> shift & 255);
-            worst = std::max(worst, std::abs(a - b));
+    EXPECT_LT(farShare(blits, batched), 0.02);
+}
+
+// Figures that spin (saws, swinging bars) pass every quarter and half turn
+// exactly, and come upright now and then with a frame of their animation
+// shown only tilted so far: once one whole turn has been drawn, the next
+// makes no picture, and every step of it looks as a GPU draws it, the exact
+// half turn included (there SDL's software renderer would make a turned
+// copy through temporary pictures).
+TEST_F(RenderBlits, SpinningFiguresLookTheSameAtEveryTurnAndMakeNoPictureOnTheSecond) {
+    SceneObject* hero = scene->findObject("Hero");
+    SceneObject* enemy = scene->findObject("Enemy");
+    ASSERT_TRUE(hero && enemy && hero->get<SpriteRenderer>());
+    auto blits = make(Backend::Blits);
+    auto batched = make(Backend::Batched);
+    auto turn = [&](float degrees) {
+        hero->setLocalRotation({0, 0, degrees});
+        // A hair behind: near upright while the hero is exactly so.
+        enemy->setLocalRotation({0, 0, degrees - 0.05f});
+    };
+    constexpr int kSteps = 48;
+    size_t afterFirst = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int step = 0; step < kSteps; ++step) {
+            const float degrees = 360.0f * static_cast<float>(step) / kSteps;
+            turn(degrees);
+            // Two frames in turn; the upright steps (every twelfth) show the
+            // other frame in the second turn.
+            hero->get<SpriteRenderer>()->sprite = (step + round) % 2 ? "enemy" : "hero";
+            blits->draw(*scene, 1280, 720);
+            if (round == 1 && step % 6 == 0) {
+                std::vector<uint32_t> shown = screen.pixels();
+                batched->draw(*scene, 1280, 720);
+                EXPECT_LT(farShare(shown, screen.pixels()), 0.02) << degrees << " degrees";
+            }
         }
-        far += worst > 24;
+        if (round == 0) afterFirst = blits->blits()->pictures().count();
     }
-    EXPECT_LT(static_cast<double>(far) / static_cast<double>(blits.size()), 0.02) << far;
+    EXPECT_EQ(blits->blits()->pictures().count(), afterFirst);
 }
 
 TEST_F(RenderBlits, MadePicturesStayWithinTheirBudget) {

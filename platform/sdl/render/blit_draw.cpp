@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/render/atlas_set.h"
 #include "platform/sdl/render/quad_batch.h"
@@ -76,13 +77,19 @@ Orientation orientationOf(const SDL_FPoint p[4], const Box& b, uint8_t flips) {
     return o;
 }
 
-// Pictures are made turned by quarter or half turns only for Tiled's flips
-// (a map's tiles, which lie still). A sprite turned so is mostly one that
-// spins (a saw), meeting each turn with another of its frames now and then:
-// drawn by the triangle filler like the rest of its spin, it makes no new
-// picture in the middle of play.
+// Pictures are made turned by quarter or half turns, or upside down, only
+// for a map's tiles, which lie still as Tiled's flips lay them. Anything
+// else lies so only while it spins (a saw, a swinging bar), meeting each
+// turn now and then: drawn by the triangle filler like the rest of its
+// spin, it makes no new picture in the middle of play. Upright it is made,
+// facing either way.
 bool madeTurned(const DrawCmd& c, Orientation o) {
-    return !(o.turned || (o.flipX && o.flipY)) || c.flips;
+    return c.tile || !(o.turned || o.flipY);
+}
+
+// Whether the picture is seen mirrored: its corners run the other way round.
+bool mirrored(const SDL_FPoint p[4]) {
+    return (p[1].x - p[0].x) * (p[3].y - p[0].y) - (p[1].y - p[0].y) * (p[3].x - p[0].x) < 0;
 }
 
 float length(SDL_FPoint a, SDL_FPoint b) {
@@ -110,6 +117,7 @@ BlitDraw::~BlitDraw() {
 
 void BlitDraw::forget() {
     pictures_.clear();
+    nToMap_ = 0;
     keptValid_ = false;
     haveLast_ = false;
 }
@@ -124,6 +132,7 @@ void BlitDraw::run(const DrawList& list, SDL_Color clear, int width, int height,
         width_ = width;
         height_ = height;
     }
+    mapMadeUpright();
     // The kept picture is made from the screen itself, never by drawing
     // into it: SDL's blitter maps each picture to one target at a time, and
     // maps it anew, allocating, whenever it is drawn to another.
@@ -217,8 +226,10 @@ void BlitDraw::draw(const DrawCmd& c) {
             if (w <= 0 || h <= 0) return;
             SDL_FPoint uv[4];
             flippedCorners(0, 0, 1, 1, c.flips, uv);
-            geometry(pictures_.picture(*c.region, w, h, {}, {255, 255, 255, 255}), c.pos, uv,
-                     c.color);
+            makeUpright(c, length(c.pos[0], c.pos[1]), length(c.pos[0], c.pos[3]));
+            geometry(pictures_.picture(*c.region, w, h, {}, {255, 255, 255, 255},
+                                       ScaledPictures::Drawn::Filled),
+                     c.pos, uv, c.color, upright);
             return;
         }
         case DrawCmd::Kind::Text: {
@@ -230,7 +241,7 @@ void BlitDraw::draw(const DrawCmd& c) {
                 return;
             }
             const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            geometry(c.texture, c.pos, uv, c.color);
+            geometry(c.texture, c.pos, uv, c.color, upright);
             return;
         }
         case DrawCmd::Kind::Plain: {
@@ -259,6 +270,43 @@ void BlitDraw::draw(const DrawCmd& c) {
     }
 }
 
+// A sprite drawn tilted is mostly one that spins (a saw, a swinging bar):
+// it comes back upright now and then, often with another frame of its
+// animation than the last time, and would make its upright picture then,
+// in the middle of play. It is made with the tilted one instead. (One
+// picture for both would not do: SDL's blitter maps a picture anew,
+// allocating, when it was last drawn the other way.)
+void BlitDraw::makeUpright(const DrawCmd& c, float sideW, float sideH) {
+    // The size the upright path gives a quad with these sides (pixelsOf).
+    const int w = static_cast<int>(std::ceil(sideW - 1e-3f));
+    const int h = static_cast<int>(std::ceil(sideH - 1e-3f));
+    if (w <= 0 || h <= 0 || c.tile) return;  // a map's tiles do not spin
+    // Upright, with its corners running the way they run now.
+    SDL_FPoint up[4] = {{0, 0}, {sideW, 0}, {sideW, sideH}, {0, sideH}};
+    if (mirrored(c.pos)) {
+        std::swap(up[0], up[1]);
+        std::swap(up[2], up[3]);
+    }
+    const Orientation o = orientationOf(up, boxOf(up), c.flips);
+    if (!madeTurned(c, o)) return;
+    const size_t before = pictures_.count();
+    SDL_Texture* t = pictures_.picture(*c.region, w, h, o, c.color);
+    if (t && pictures_.count() > before && nToMap_ < toMap_.size()) toMap_[nToMap_++] = {t, w, h};
+}
+
+// SDL maps a picture to the screen, allocating, at its first copy there.
+// The upright pictures made in the last frame are copied once before this
+// one clears the screen (or copies the kept picture over all of it), so
+// their first real copy makes nothing and none of them is seen. None was
+// let go since: a picture drawn in a frame outlives its end.
+void BlitDraw::mapMadeUpright() {
+    for (size_t i = 0; i < nToMap_; ++i) {
+        SDL_Rect to{0, 0, toMap_[i].w, toMap_[i].h};
+        SDL_RenderCopy(sdl_, toMap_[i].texture, nullptr, &to);
+    }
+    nToMap_ = 0;
+}
+
 void BlitDraw::copy(SDL_Texture* t, int x, int y, int w, int h) {
     if (!t) return;
     SDL_Rect to{x, y, w, h};
@@ -266,13 +314,28 @@ void BlitDraw::copy(SDL_Texture* t, int x, int y, int w, int h) {
     ++stats_->drawCalls;
 }
 
+// SDL's software renderer takes two triangles that make a rectangle square
+// to the screen for a copy, and copies one turned or mirrored through
+// temporary pictures it makes and frees at every call. A quad square to the
+// screen that still comes here (a spinning saw at exactly a half turn,
+// whose turned picture is not made) is filled as four triangles about its
+// centre, which no two make such a rectangle.
 void BlitDraw::geometry(SDL_Texture* t, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
-                        SDL_Color color) {
+                        SDL_Color color, bool square) {
     if (!t) return;
-    SDL_Vertex v[4];
+    SDL_Vertex v[5];
     for (int i = 0; i < 4; ++i) v[i] = {pos[i], color, uv[i]};
-    const int index[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, t, v, 4, index, 6);
+    if (!square) {
+        const int index[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(sdl_, t, v, 4, index, 6);
+    } else {
+        auto mid = [](SDL_FPoint a, SDL_FPoint b) {
+            return SDL_FPoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        };
+        v[4] = {mid(pos[0], pos[2]), color, mid(uv[0], uv[2])};
+        const int index[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        SDL_RenderGeometry(sdl_, t, v, 5, index, 12);
+    }
     ++stats_->drawCalls;
 }
 

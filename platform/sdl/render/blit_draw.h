@@ -15,6 +15,8 @@
 // screen changes but the time it takes.
 #include <SDL.h>
 
+#include <array>
+
 #include "platform/sdl/render/draw_list.h"
 #include "platform/sdl/render/scaled_pictures.h"
 
@@ -49,6 +51,14 @@ private:
     bool keptValid_ = false;
     size_t usedKept_ = 0;
     DrawList last_;  // the last frame's list, to see what held still
+    // Upright pictures made in this frame for sprites drawn tilted, to be
+    // mapped to the screen before the next (see makeUpright).
+    struct ToMap {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    std::array<ToMap, 32> toMap_{};
+    size_t nToMap_ = 0;
     SDL_Color lastClear_{};
     bool haveLast_ = false;
 
@@ -61,8 +71,11 @@ private:
     Keep keepPlan(const DrawList& list, SDL_Color clear) const;
     void readKept(const DrawList& list, size_t to, SDL_Color clear);
     bool worthKeeping(const DrawList& list, size_t from, size_t to) const;
+    void makeUpright(const DrawCmd& c, float sideW, float sideH);
+    void mapMadeUpright();
     void copy(SDL_Texture* t, int x, int y, int w, int h);
-    void geometry(SDL_Texture* t, const SDL_FPoint pos[4], const SDL_FPoint uv[4], SDL_Color color);
+    void geometry(SDL_Texture* t, const SDL_FPoint pos[4], const SDL_FPoint uv[4], SDL_Color color,
+                  bool square);
     void fan(const SDL_FPoint* points, int count, SDL_Color color);
 };
 

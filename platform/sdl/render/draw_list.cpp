@@ -12,9 +12,9 @@ constexpr float kHalfPi = 1.57079632679489661923f;
 
 bool DrawCmd::sameAs(const DrawCmd& o) const {
     // Texts compare by their id: a freed text's texture address may be reused.
-    return kind == o.kind && flips == o.flips && color.r == o.color.r && color.g == o.color.g &&
-           color.b == o.color.b && color.a == o.color.a && region == o.region &&
-           textId == o.textId && textW == o.textW && textH == o.textH &&
+    return kind == o.kind && flips == o.flips && tile == o.tile && color.r == o.color.r &&
+           color.g == o.color.g && color.b == o.color.b && color.a == o.color.a &&
+           region == o.region && textId == o.textId && textW == o.textW && textH == o.textH &&
            std::memcmp(&radius, &o.radius, sizeof radius) == 0 &&
            std::memcmp(pos, o.pos, sizeof pos) == 0;
 }

@@ -25,6 +25,7 @@ struct DrawCmd {
 
     Kind kind = Kind::Picture;
     uint8_t flips = 0;
+    bool tile = false;  // Picture: a map's tile, which lies as Tiled's flips lay it
     SDL_Color color{255, 255, 255, 255};
     float radius = 0;
     const AtlasRegion* region = nullptr;

@@ -68,6 +68,11 @@ void Painter::picture(const AtlasRegion& r, const SDL_FPoint pos[4], SDL_Color t
                                    (fl.d ? DrawCmd::kFlipD : 0));
 }
 
+void Painter::tile(const AtlasRegion& r, const SDL_FPoint pos[4], Flips flips) {
+    picture(r, pos, {255, 255, 255, 255}, flips);
+    list_.back().tile = true;
+}
+
 void Painter::plain(const SDL_FPoint pos[4], SDL_Color color) {
     add(DrawCmd::Kind::Plain, pos, color);
 }

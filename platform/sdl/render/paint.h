@@ -56,6 +56,8 @@ public:
 
     // Corners TL, TR, BR, BL of the picture as it is meant to be seen.
     void picture(const AtlasRegion& r, const SDL_FPoint pos[4], SDL_Color tint, Flips flips = {});
+    // A map's tile, turned or mirrored only by Tiled's flips.
+    void tile(const AtlasRegion& r, const SDL_FPoint pos[4], Flips flips);
     void plain(const SDL_FPoint pos[4], SDL_Color color);
     void missing(const SDL_FPoint pos[4]) { plain(pos, {255, 0, 255, 255}); }
     void roundedRect(const Frame& f, float radius, SDL_Color color);

@@ -95,13 +95,13 @@ SDL_Texture* ScaledPictures::keep(const Key& k, SDL_Surface* pixels) {
 }
 
 SDL_Texture* ScaledPictures::picture(const AtlasRegion& r, int w, int h, Orientation o,
-                                     SDL_Color tint) {
+                                     SDL_Color tint, Drawn drawn) {
     // A fading picture goes through every alpha; in steps of kAlphaStep it
     // makes a few dozen pictures once instead of one in almost every frame.
     if (tint.a != 255)
         tint.a = static_cast<uint8_t>(
             std::min(255, (tint.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep));
-    Key k{&r, w, h, o.bits(), packed(tint)};
+    Key k{&r, w, h, o.bits() | (drawn == Drawn::Filled ? kFilledBit : 0u), packed(tint)};
     if (Entry* e = find(k)) return e->texture;
     SDL_Surface* page = r.page ? r.page->pixels() : nullptr;
     if (!page || w <= 0 || h <= 0) return keep(k, nullptr);

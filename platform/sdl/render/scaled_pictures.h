@@ -32,8 +32,15 @@ public:
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
+    // How a picture reaches the screen: copied, or filled by the triangle
+    // filler. SDL's blitter keeps one mapping per picture and makes it anew,
+    // allocating, when the picture was last drawn the other way; so a
+    // sprite that spins, copied upright now and then and filled tilted in
+    // between, is drawn from two pictures.
+    enum class Drawn { Copied, Filled };
     // The region at w x h screen pixels, or null when it cannot be made.
-    SDL_Texture* picture(const AtlasRegion& r, int w, int h, Orientation o, SDL_Color tint);
+    SDL_Texture* picture(const AtlasRegion& r, int w, int h, Orientation o, SDL_Color tint,
+                         Drawn drawn = Drawn::Copied);
     // Draws a w x h box of one colour, corners rounded by `radius` pixels,
     // at x, y. A box that held its size for kHeldFrames is copied from
     // its own picture; one whose size changes in every frame (a shrinking
@@ -54,10 +61,11 @@ private:
     struct Key {
         const void* source;  // the region; null for rounded boxes
         int32_t w, h;
-        uint32_t shape;  // orientation bits, or the radius in quarter pixels
+        uint32_t shape;  // orientation bits and kFilledBit, or the radius in quarter pixels
         uint32_t rgba;
         bool operator==(const Key&) const = default;
     };
+    static constexpr uint32_t kFilledBit = 8;  // above the orientation's bits
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };

@@ -122,8 +122,8 @@ void drawTiles(const TileMap& tm, const PreparedMap& pm, const View& view, Paint
                 boxCorners(m, col * ts, y0, (col + 1) * ts, y0 + ts, pos);
                 const AtlasRegion* r = pm.region(gid);
                 if (r)
-                    p.picture(
-                        *r, pos, {255, 255, 255, 255},
+                    p.tile(
+                        *r, pos,
                         {(g & 0x80000000u) != 0, (g & 0x40000000u) != 0, (g & 0x20000000u) != 0});
                 else
                     p.missing(pos);
