@@ -147,7 +147,7 @@ void BlitDraw::run(const DrawList& list, SDL_Color clear, int width, int height,
     drawRange(list, keep.from, keep.to);
     if (keep.to > keep.from) readKept(list, keep.to, clear);
     drawRange(list, keep.to, list.size());
-    last_.assign(list.begin(), list.end());
+    remember(last_, list, list.size());
     lastClear_ = clear;
     haveLast_ = true;
     pictures_.endFrame(kPictureScreens * static_cast<size_t>(width) * static_cast<size_t>(height) *
@@ -188,9 +188,16 @@ void BlitDraw::readKept(const DrawList& list, size_t to, SDL_Color clear) {
         SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
     SDL_UnlockTexture(kept_);
     if (!read) return;
-    keptCmds_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(to));
+    remember(keptCmds_, list, to);
     keptClear_ = clear;
     keptValid_ = true;
+}
+
+// The first n commands of the list, in a copy as roomy as the list: a frame
+// longer than any before grows the list (once), not the copies as well.
+void BlitDraw::remember(DrawList& copy, const DrawList& list, size_t n) {
+    if (copy.capacity() < list.capacity()) copy.reserve(list.capacity());
+    copy.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 bool BlitDraw::worthKeeping(const DrawList& list, size_t from, size_t to) const {

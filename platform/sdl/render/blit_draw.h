@@ -71,6 +71,7 @@ private:
     Keep keepPlan(const DrawList& list, SDL_Color clear) const;
     void readKept(const DrawList& list, size_t to, SDL_Color clear);
     bool worthKeeping(const DrawList& list, size_t from, size_t to) const;
+    static void remember(DrawList& copy, const DrawList& list, size_t n);
     void makeUpright(const DrawCmd& c, float sideW, float sideH);
     void mapMadeUpright();
     void copy(SDL_Texture* t, int x, int y, int w, int h);
