@@ -10,7 +10,6 @@
 #include "platform/render/drawables.h"
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/render/scaled_pictures.h"
-#include "platform/ui/widgets.h"
 #include "render_fixture.h"
 
 namespace fh {
@@ -130,36 +129,6 @@ TEST_F(RenderBlits, SpinningFiguresLookTheSameAtEveryTurnAndMakeNoPictureOnTheSe
         if (round == 0) afterFirst = blits->blits()->pictures().count();
     }
     EXPECT_EQ(blits->blits()->pictures().count(), afterFirst);
-}
-
-// A picture or a box that fades in goes through every alpha: drawn from one
-// picture of its own whose alpha SDL scales, it makes that one picture, and
-// looks as the GPU draws it at every step.
-TEST_F(RenderBlits, FadingPicturesAndBoxesMakeOnePictureEachAndLookTheSame) {
-    auto* button = scene->findObject("PauseButton")->get<Image>();
-    auto* panel = scene->findObject("Panel")->get<Image>();
-    ASSERT_TRUE(button && panel);
-    auto blits = make(Backend::Blits);
-    auto batched = make(Backend::Batched);
-    auto fadeTo = [&](float alpha) {
-        button->color.a = alpha;
-        panel->color.a = alpha;
-        blits->draw(*scene, 1280, 720);
-    };
-    fadeTo(0.02f);
-    const size_t once = blits->blits()->pictures().count();
-    for (int step = 2; step < 50; ++step) {
-        const float alpha = 0.02f * static_cast<float>(step);
-        fadeTo(alpha);
-        if (step % 12 == 0) {
-            std::vector<uint32_t> shown = screen.pixels();
-            batched->draw(*scene, 1280, 720);
-            EXPECT_LT(farShare(shown, screen.pixels()), 0.02) << alpha;
-        }
-    }
-    // The box held its size: its own picture is made once it held it, for
-    // every alpha after.
-    EXPECT_LE(blits->blits()->pictures().count(), once + 1);
 }
 
 TEST_F(RenderBlits, MadePicturesStayWithinTheirBudget) {

@@ -11,6 +11,8 @@ namespace fh {
 
 namespace {
 
+constexpr int kAlphaStep = 8;  // 3 % of full: no eye tells the steps of a fade apart
+
 uint32_t packed(SDL_Color c) {
     return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
 }
@@ -92,28 +94,15 @@ SDL_Texture* ScaledPictures::keep(const Key& k, SDL_Surface* pixels) {
     return t;
 }
 
-// A fading picture goes through every alpha: it is drawn from one picture of
-// the tint's colour, made once, whose alpha SDL scales at each copy. That
-// picture is only ever drawn below full alpha, as SDL maps a picture anew,
-// allocating, whenever its alpha scaling starts or stops.
-SDL_Texture* ScaledPictures::fading(SDL_Texture* t, uint8_t alpha) {
-    if (t && alpha != 255) SDL_SetTextureAlphaMod(t, alpha);
-    return t;
-}
-
 SDL_Texture* ScaledPictures::picture(const AtlasRegion& r, int w, int h, Orientation o,
                                      SDL_Color tint, Drawn drawn) {
-    const uint8_t alpha = tint.a;
-    tint.a = 255;
-    Key k{&r, w, h,
-          o.bits() | (drawn == Drawn::Filled ? kFilledBit : 0u) | (alpha != 255 ? kFadingBit : 0u),
-          packed(tint)};
-    if (Entry* e = find(k)) return fading(e->texture, alpha);
-    return fading(make(k, r, w, h, o, tint), alpha);
-}
-
-SDL_Texture* ScaledPictures::make(const Key& k, const AtlasRegion& r, int w, int h, Orientation o,
-                                  SDL_Color tint) {
+    // A fading picture goes through every alpha; in steps of kAlphaStep it
+    // makes a few dozen pictures once instead of one in almost every frame.
+    if (tint.a != 255)
+        tint.a = static_cast<uint8_t>(
+            std::min(255, (tint.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep));
+    Key k{&r, w, h, o.bits() | (drawn == Drawn::Filled ? kFilledBit : 0u), packed(tint)};
+    if (Entry* e = find(k)) return e->texture;
     SDL_Surface* page = r.page ? r.page->pixels() : nullptr;
     if (!page || w <= 0 || h <= 0) return keep(k, nullptr);
     // The region at its size along its own axes, then laid on the screen's.
@@ -140,9 +129,7 @@ SDL_Texture* ScaledPictures::make(const Key& k, const AtlasRegion& r, int w, int
         SDL_FreeSurface(scaled);
     }
     if (out) tintPixels(out, tint);
-    SDL_Texture* t = keep(k, out);
-    if (t && (k.shape & kFadingBit)) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    return keep(k, out);
 }
 
 namespace {
@@ -202,16 +189,12 @@ uint32_t argbOf(SDL_Color c) {
 
 int ScaledPictures::rounded(int x, int y, int w, int h, float radius, SDL_Color color) {
     if (w <= 0 || h <= 0) return 0;
-    auto quarters = static_cast<uint32_t>(std::lround(std::clamp(radius, 0.0f, 1e6f) * 4));
-    // Drawn as a fading picture is, its alpha scaled at each copy (as the
-    // blocks its rows are copied from are, with the same pixels).
-    SDL_Color solid = color;
-    solid.a = 255;
-    Key k{nullptr, w, h, quarters | (color.a != 255 ? kFadingBit : 0u), packed(solid)};
+    auto quarters = static_cast<uint32_t>(std::lround(std::max(radius, 0.0f) * 4));
+    Key k{nullptr, w, h, quarters, packed(color)};
     auto copyWhole = [&](SDL_Texture* t) {
         if (!t) return 0;
         SDL_Rect to{x, y, w, h};
-        SDL_RenderCopy(renderer_, fading(t, color.a), nullptr, &to);
+        SDL_RenderCopy(renderer_, t, nullptr, &to);
         return 1;
     };
     if (Entry* e = find(k)) return copyWhole(e->texture);
@@ -234,30 +217,25 @@ int ScaledPictures::rounded(int x, int y, int w, int h, float radius, SDL_Color 
     if (!s) return copyWhole(keep(k, nullptr));
     SDL_FPoint p[kRoundedPoints];
     outlineOf(w, h, quarters, p);
-    const uint32_t fill = argbOf(solid);
+    const uint32_t fill = argbOf(color);
     for (int yy = 0; yy < h; ++yy) {
         int x0 = 0, x1 = 0;
         roundedRow(p, w, yy, x0, x1);
         uint32_t* dst = row(s, yy);
         for (int xx = 0; xx < w; ++xx) dst[xx] = xx >= x0 && xx < x1 ? fill : 0;
     }
-    SDL_Texture* t = keep(k, s);
-    if (t && color.a != 255) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return copyWhole(t);
+    return copyWhole(keep(k, s));
 }
 
-// A block of one colour, blended as a rounded box's own picture is; one
-// that fades is drawn as a fading picture is.
+// A block of one colour, blended as a rounded box's own picture is.
 SDL_Texture* ScaledPictures::block(SDL_Color color) {
-    const uint8_t alpha = color.a;
-    color.a = 255;
-    Key k{&kBlockTag, kBlock, kBlock, alpha != 255 ? kFadingBit : 0u, packed(color)};
-    if (Entry* e = find(k)) return fading(e->texture, alpha);
+    Key k{&kBlockTag, kBlock, kBlock, 0, packed(color)};
+    if (Entry* e = find(k)) return e->texture;
     SDL_Surface* s = argb(kBlock, kBlock);
     if (s) SDL_FillRect(s, nullptr, argbOf(color));
     SDL_Texture* t = keep(k, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return fading(t, alpha);
+    return t;
 }
 
 // Runs of rows with the same span are copied as one rectangle, in blocks;

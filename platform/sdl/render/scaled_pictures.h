@@ -61,14 +61,11 @@ private:
     struct Key {
         const void* source;  // the region; null for rounded boxes
         int32_t w, h;
-        uint32_t
-            shape;  // orientation bits, kFilledBit, kFadingBit; or the radius in quarter pixels
+        uint32_t shape;  // orientation bits and kFilledBit, or the radius in quarter pixels
         uint32_t rgba;
         bool operator==(const Key&) const = default;
     };
-    // Above the orientation's bits and any radius.
-    static constexpr uint32_t kFilledBit = 1u << 30;
-    static constexpr uint32_t kFadingBit = 1u << 31;  // drawn below full alpha (see fading)
+    static constexpr uint32_t kFilledBit = 8;  // above the orientation's bits
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
@@ -92,9 +89,6 @@ private:
     std::array<Asked, kAskedBoxes> asked_{}, askedBefore_{};
     size_t nAsked_ = 0, nAskedBefore_ = 0;
     SDL_Texture* block(SDL_Color color);
-    SDL_Texture* make(const Key& k, const AtlasRegion& r, int w, int h, Orientation o,
-                      SDL_Color tint);
-    static SDL_Texture* fading(SDL_Texture* t, uint8_t alpha);
     int roundedRows(int x, int y, int w, int h, uint32_t quarters, SDL_Color color, int screenW,
                     int screenH);
     Entry* find(const Key& k);  // marks it used
