@@ -18,7 +18,15 @@
 // frame that allocates is also named on stderr.
 //
 // Counters (from the timed loop itself):
-//   allocs   heap allocations per frame on the frame's thread (0 is the aim)
+//   allocs   heap allocations per frame on the frame's thread
+//   allocs_steady      the same over the frames that made nothing new to
+//            draw (0 is the aim): the others are first uses, when a
+//            picture or a text is shown for the first time in the scene (a
+//            knock-out panel, a race's end), made once for the rest of it
+//   first_use_frames   how many timed frames those were
+//   first_use_allocs   their allocations, all told
+//   dropped  pictures and texts let go in the timed frames: while it is 0,
+//            every one made there was made for the first time
 //   shapes   pictures and shapes drawn per frame
 //   bare_ms  the same draw list through plain SDL calls
 //   vs_bare  the engine's whole frame (update included) over bare_ms
@@ -116,12 +124,29 @@ void BM_Level_Frame(benchmark::State& state, const std::string& scene) {
     }
     using Clock = std::chrono::steady_clock;
     fh::bench::BareDraw bare(level.rig().sdl());
+    const fh::Renderer& renderer = level.rig().renderer();
+    auto made = [&renderer] {
+        return (renderer.blits() ? renderer.blits()->pictures().made() : 0) +
+               renderer.texts().made();
+    };
+    auto dropped = [&renderer] {
+        return (renderer.blits() ? renderer.blits()->pictures().dropped() : 0) +
+               renderer.texts().dropped();
+    };
+    const uint64_t droppedBefore = dropped();
     uint64_t allocs = 0, frames = 0, shapes = 0;
+    uint64_t firstUseFrames = 0, firstUseAllocs = 0;
     double engineSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
+        const uint64_t madeBefore = made();
         auto t0 = Clock::now();
-        allocs += level.countedFrame();
+        const uint64_t frameAllocs = level.countedFrame();
         auto t1 = Clock::now();
+        allocs += frameAllocs;
+        if (made() > madeBefore) {
+            ++firstUseFrames;
+            firstUseAllocs += frameAllocs;
+        }
         bare.draw(level.rig().renderer().lastList(), {0, 0, 0, 255});
         auto t2 = Clock::now();
         double engine = std::chrono::duration<double>(t1 - t0).count();
@@ -133,6 +158,13 @@ void BM_Level_Frame(benchmark::State& state, const std::string& scene) {
     }
     auto perFrame = [frames](double v) { return v / static_cast<double>(frames); };
     state.counters["allocs"] = perFrame(static_cast<double>(allocs));
+    state.counters["allocs_steady"] = frames > firstUseFrames
+                                          ? static_cast<double>(allocs - firstUseAllocs) /
+                                                static_cast<double>(frames - firstUseFrames)
+                                          : 0;
+    state.counters["first_use_frames"] = static_cast<double>(firstUseFrames);
+    state.counters["first_use_allocs"] = static_cast<double>(firstUseAllocs);
+    state.counters["dropped"] = static_cast<double>(dropped() - droppedBefore);
     state.counters["shapes"] = perFrame(static_cast<double>(shapes));
     state.counters["bare_ms"] = 1000 * perFrame(bareSeconds);
     state.counters["vs_bare"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;

@@ -77,6 +77,7 @@ public:
     // Counts of the last frame drawn.
     const FrameStats& lastFrame() const { return stats_; }
     const AtlasSet& atlases() const { return atlases_; }
+    const TextCache& texts() const { return text_; }
     // The last frame's commands, and the software backend (null on a GPU).
     const DrawList& lastList() const { return list_; }
     const BlitDraw* blits() const { return blits_.get(); }

@@ -86,6 +86,7 @@ SDL_Texture* ScaledPictures::keep(const Key& k, SDL_Surface* pixels) {
         SDL_FreeSurface(pixels);
     }
     // A failure is kept too (a null picture), so it is not retried every frame.
+    ++made_;
     Entry& e = entries_[k];
     e.texture = t;
     e.bytes = t ? static_cast<size_t>(k.w) * static_cast<size_t>(k.h) * 4 : 0;
@@ -288,6 +289,7 @@ void ScaledPictures::endFrame(size_t budgetBytes) {
         if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
+        ++dropped_;
     }
     askedBefore_ = asked_;
     nAskedBefore_ = nAsked_;

@@ -56,6 +56,10 @@ public:
     void clear();
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
+    // Pictures made and let go since this was made (benchmarks tell a
+    // picture first made from one made again).
+    uint64_t made() const { return made_; }
+    uint64_t dropped() const { return dropped_; }
 
 private:
     struct Key {
@@ -78,6 +82,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
+    uint64_t made_ = 0, dropped_ = 0;
     // The rounded boxes asked for in this and the last frame and not made,
     // with the frames each has held its size: one that held it for
     // kHeldFrames is made then (a bar that shrinks every few frames is not).

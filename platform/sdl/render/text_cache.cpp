@@ -141,6 +141,7 @@ size_t TextCache::bytesOf(const Text& t) {
 
 void TextCache::evict(double now, double maxIdle, size_t budgetBytes) {
     auto drop = [this](auto it) {
+        ++dropped_;
         bytes_ -= bytesOf(it->second);
         destroy(it->second);
         return texts_.erase(it);

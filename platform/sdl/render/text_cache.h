@@ -69,6 +69,10 @@ public:
     void evict(double now, double maxIdle, size_t budgetBytes = 0);
     size_t bytes() const { return bytes_; }
     size_t size() const { return texts_.size(); }
+    // Texts made and let go so far (benchmarks tell a text first made from
+    // one made again).
+    uint64_t made() const { return made_; }
+    uint64_t dropped() const { return dropped_; }
 
 private:
     struct Font {
@@ -93,7 +97,7 @@ private:
     ReportOnce& report_;
     bool ttf_ = false;
     bool twins_ = false;
-    uint64_t made_ = 0;
+    uint64_t made_ = 0, dropped_ = 0;
     size_t bytes_ = 0;  // pixels of the texts kept, twins included
     std::map<int, Font> fonts_;
     std::map<Key, Text, KeyLess> texts_;
