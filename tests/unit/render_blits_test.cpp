@@ -131,6 +131,51 @@ TEST_F(RenderBlits, SpinningFiguresLookTheSameAtEveryTurnAndMakeNoPictureOnTheSe
     EXPECT_EQ(blits->blits()->pictures().count(), afterFirst);
 }
 
+// A figure coming in at the screen's edge whose pixels all round off it is
+// not made until one of them shows: made then, its first copy to the screen
+// would come frames later, and SDL would map it to the screen in the middle
+// of play.
+TEST_F(RenderBlits, PictureThatOnlyTouchesTheEdgeIsMadeWhenItShows) {
+    auto blits = make(Backend::Blits);
+    blits->draw(*scene, 1280, 720);
+    SceneObject* coin = scene->findObject("Coin");
+    const AtlasRegion* region = blits->atlases().find("coin");
+    ASSERT_TRUE(coin && region);
+    auto edges = [&](float& left, float& right) {
+        left = right = -1;
+        for (const DrawCmd& c : blits->lastList())
+            if (c.region == region) {
+                left = std::min(c.pos[0].x, c.pos[3].x);
+                right = std::max(c.pos[1].x, c.pos[2].x);
+            }
+    };
+    auto leftEdge = [&] {
+        float left, right;
+        edges(left, right);
+        return left;
+    };
+    constexpr float kPixelsPerUnit = 720.0f / 10;  // the fixture's camera shows 10 units
+    auto moveBy = [&](float pixels) {
+        Vec3 at = coin->position();
+        coin->setPosition({at.x + pixels / kPixelsPerUnit, at.y, at.z});
+        blits->draw(*scene, 1280, 720);
+    };
+    float left, right;
+    edges(left, right);
+    ASSERT_GE(left, 0);
+    // At a size not drawn before, so its picture is not made yet; about the
+    // same centre.
+    constexpr float kSide = 1.3f;
+    coin->get<SpriteRenderer>()->size = {kSide, kSide, 0};
+    const float from = (left + right) / 2 - kSide * kPixelsPerUnit / 2;
+    const size_t before = blits->blits()->pictures().count();
+    moveBy(1279.7f - from);
+    ASSERT_GT(leftEdge(), 1279.0f) << "still in the list: it touches the screen";
+    EXPECT_EQ(blits->blits()->pictures().count(), before);
+    moveBy(-10);
+    EXPECT_EQ(blits->blits()->pictures().count(), before + 1);
+}
+
 TEST_F(RenderBlits, MadePicturesStayWithinTheirBudget) {
     ScaledPictures pictures(screen.renderer());
     // Boxes that held their size are made; the one drawn in this frame is

@@ -97,8 +97,14 @@ TEST_F(RenderTiles, OnlyCellsInViewAreDrawn) {
         const FrameStats& f = renderer->lastFrame();
         EXPECT_LE(f.shapes, 6 * 4);
         EXPECT_GE(f.shapes, 4 * 2);
-        // One batch on a GPU; one copy a cell otherwise.
-        EXPECT_EQ(f.drawCalls, backend == RenderSettings::Backend::Batched ? 1 : f.shapes);
+        // One batch on a GPU; otherwise one copy a cell whose pixels show
+        // (a cell that only touches the edge shows none).
+        if (backend == RenderSettings::Backend::Batched) {
+            EXPECT_EQ(f.drawCalls, 1);
+        } else {
+            EXPECT_LE(f.drawCalls, f.shapes);
+            EXPECT_GE(f.drawCalls, 4 * 2);
+        }
     }
 }
 

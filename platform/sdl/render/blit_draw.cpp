@@ -224,7 +224,12 @@ void BlitDraw::draw(const DrawCmd& c) {
         case DrawCmd::Kind::Picture: {
             Orientation o = upright ? orientationOf(p, b, c.flips) : Orientation{};
             if (upright && madeTurned(c, o)) {
-                if (r.w <= 0 || r.h <= 0) return;
+                // One whose pixels all fall off the screen (it only touches
+                // it) is not made yet: made now, it would be mapped to the
+                // screen at its first copy there, in a later frame.
+                if (r.w <= 0 || r.h <= 0 || r.x >= width_ || r.y >= height_ || r.x + r.w <= 0 ||
+                    r.y + r.h <= 0)
+                    return;
                 copy(pictures_.picture(*c.region, r.w, r.h, o, c.color), r.x, r.y, r.w, r.h);
                 return;
             }
