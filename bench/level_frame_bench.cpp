@@ -86,13 +86,17 @@ public:
         uint64_t frame = n_;
         fh::testing::AllocationWindow window;
         if (trapped) fh::testing::armAllocationTrap(true);
+        const auto start = std::chrono::steady_clock::now();
         this->frame();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (trapped) fh::testing::armAllocationTrap(false);
         uint64_t allocs = window.count();
         if (trapped && allocs > 0)
-            std::fprintf(stderr, "frame %llu after the warm-up: %llu allocations\n",
+            std::fprintf(stderr, "frame %llu after the warm-up: %llu allocations (%.1f ms)\n",
                          static_cast<unsigned long long>(frame - kWarmFrames),
-                         static_cast<unsigned long long>(allocs));
+                         static_cast<unsigned long long>(allocs), ms);
         return allocs;
     }
 
