@@ -93,17 +93,17 @@ protected:
     // The map's ground and walls reach past everything the camera shows.
     void expectTheMapUnderTheCamera(float cameraBound);
     // The flag and every button of the end panel mark the level cleared
-    // first; "Next level" leads on while there is a next level, else to
-    // the menu.
+    // first; "Next level" leads on while there is a next level (after 24,
+    // level 25: the arena "noEnd"), else to the menu.
     void expectEndPanelClears(int n, const std::string& restart) {
         std::string cleared = "MobileNew.B" + std::to_string(n) + "bt";
-        std::string next = built(n + 1) ? "MobileNew.b" + std::to_string(n + 1) : "MobileGood.Back";
+        const bool hasNext = n + 1 == 25 || built(n + 1);
+        std::string next = hasNext ? "MobileNew.b" + std::to_string(n + 1) : "MobileGood.Back";
         EXPECT_EQ(ops(clicks("Hud/EndPanel/NextButton")),
                   (std::vector<std::string>{cleared, next}));
         SceneObject* text = object("Hud/EndPanel/NextButton/NextButtonText");
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->get<Label>()->textKey.key,
-                  built(n + 1) ? "hud.next_level" : "common.main_menu");
+        EXPECT_EQ(text->get<Label>()->textKey.key, hasNext ? "hud.next_level" : "common.main_menu");
         EXPECT_EQ(ops(clicks("Hud/EndPanel/EndRestart")),
                   (std::vector<std::string>{cleared, restart}));
         EXPECT_EQ(ops(clicks("Hud/EndPanel/EndMenu")),
