@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/core/scene.h"
 #include "platform/render/drawables.h"
 #include "platform/sdl/render/renderer.h"
@@ -130,6 +133,36 @@ TEST_F(RenderTiles, UnreadableMapIsReportedOnce) {
     EXPECT_EQ(reports[0].rfind("TileMap not drawn: ", 0), 0u) << reports[0];
     EXPECT_NE(reports[0].find("test.json"), std::string::npos) << reports[0];
     EXPECT_TRUE(test::near(screen.pixel(280, 180), kSky));
+}
+
+TEST_F(RenderTiles, NeighbourCellsLeaveNoGapWhereverTheCameraStands) {
+    // Where two cells meet at a half pixel, float error may put the left
+    // one's start a hair below the half and the shared edge on it: the
+    // left cell rounds down, the right one up, and a column of sky showed
+    // between them unless the left cell reaches the right one's start.
+    // Camera places a few ten-thousandths of a pixel around half pixels.
+    RenderSettings s = settings(dir.path());
+    s.backend = RenderSettings::Backend::Blits;
+    renderer = std::make_unique<Renderer>(screen.renderer(), s);
+    renderer->provideMap("test.json", groundMap(8, 2, std::vector<uint32_t>(16, 1)));
+    SceneObject* camera = scene->findObject("Camera");
+    int gapColumns = 0;
+    std::string first;
+    for (int half = 0; half < 6; ++half) {
+        const float centre = 3.0f + (static_cast<float>(half) + 0.5f) / 360.0f;
+        float x = centre;
+        for (int i = 0; i < 12; ++i) x = std::nextafter(x, 0.0f);
+        for (int step = 0; step < 24; ++step, x = std::nextafter(x, 10.0f)) {
+            camera->setPosition({x, 1, -10});
+            renderer->draw(*scene, 1280, 720);
+            for (int col = 0; col < 1280; ++col) {
+                if (test::near(screen.pixel(col, 180), kTile0)) continue;
+                if (gapColumns++ == 0)
+                    first = "camera x " + std::to_string(x) + ", column " + std::to_string(col);
+            }
+        }
+    }
+    EXPECT_EQ(gapColumns, 0) << "first at " << first;
 }
 
 }  // namespace

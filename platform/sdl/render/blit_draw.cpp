@@ -50,6 +50,15 @@ SDL_Rect pixelsOf(const Box& b) {
             static_cast<int>(std::ceil(b.y1 - b.y0 - 1e-3f))};
 }
 
+// A map's cells meet edge to edge. Where they meet at a half pixel, float
+// error may leave one cell's start a hair below the half and its end on
+// it: its start rounds down, the next cell's up, and a column of sky shows
+// between them. Such a cell is one pixel wider and reaches the next.
+void reachNextCell(const Box& b, SDL_Rect& r) {
+    r.w = std::max(r.w, static_cast<int>(std::lround(b.x1)) - r.x);
+    r.h = std::max(r.h, static_cast<int>(std::lround(b.y1)) - r.y);
+}
+
 int nearestCorner(const SDL_FPoint p[4], float x, float y) {
     int best = 0;
     float d = 1e30f;
@@ -219,7 +228,8 @@ void BlitDraw::draw(const DrawCmd& c) {
     SDL_FPoint p[4] = {c.pos[0], c.pos[1], c.pos[2], c.pos[3]};
     const bool upright = straighten(p, kUprightSlack);
     const Box b = boxOf(p);
-    const SDL_Rect r = pixelsOf(b);
+    SDL_Rect r = pixelsOf(b);
+    if (c.tile && upright) reachNextCell(b, r);
     switch (c.kind) {
         case DrawCmd::Kind::Picture: {
             Orientation o = upright ? orientationOf(p, b, c.flips) : Orientation{};
