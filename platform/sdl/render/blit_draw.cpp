@@ -243,12 +243,13 @@ void BlitDraw::draw(const DrawCmd& c) {
                 copy(pictures_.picture(*c.region, r.w, r.h, o, c.color), r.x, r.y, r.w, r.h);
                 return;
             }
-            int w = static_cast<int>(std::lround(length(c.pos[0], c.pos[1])));
-            int h = static_cast<int>(std::lround(length(c.pos[0], c.pos[3])));
+            const float sideW = length(c.pos[0], c.pos[1]), sideH = length(c.pos[0], c.pos[3]);
+            const int w = static_cast<int>(std::lround(sideW));
+            const int h = static_cast<int>(std::lround(sideH));
             if (w <= 0 || h <= 0) return;
             SDL_FPoint uv[4];
             flippedCorners(0, 0, 1, 1, c.flips, uv);
-            makeUpright(c, length(c.pos[0], c.pos[1]), length(c.pos[0], c.pos[3]));
+            makeUpright(c, sideW, sideH);
             geometry(pictures_.picture(*c.region, w, h, {}, {255, 255, 255, 255},
                                        ScaledPictures::Drawn::Filled),
                      c.pos, uv, c.color, upright);
